@@ -1,0 +1,123 @@
+#pragma once
+// App: the main-thread frame loop and the scene holder. One App exists at a
+// time; App::Current() reaches it. Each frame, in order:
+//   input hooks, pending Starts, due sequences, poll hooks (web requests),
+//   draw hooks, frees of destroyed views, then a requested scene change.
+// Time is whatever the caller passes to RunFrame: the client's main loop
+// passes the real clock, tests call Advance() to run fixed frames of a manual
+// clock, so five seconds of game take no wall time.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ref.h"
+#include "platform/sequence.h"
+#include "platform/ticks.h"
+#include "platform/view.h"
+
+enum class Orientation { Portrait, Landscape };
+enum class FramePhase { Input, Poll, Draw };
+
+class App {
+ public:
+  App();
+  ~App();
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  static App* Current();
+
+  // The time and number of the frame being run (or the last one run).
+  Ticks Now() const { return now_; }
+  uint64_t Frame() const { return frame_; }
+
+  // Runs one frame at time `now` (never earlier than the previous frame).
+  void RunFrame(Ticks now);
+  // Runs frames of FrameStep() until `seconds` have passed; the last frame
+  // lands exactly on the end.
+  void Advance(double seconds);
+  // Runs frames until `done` holds or `maxSeconds` of frame time have
+  // passed; returns whether it held. Guards tests against loops that never end.
+  bool AdvanceUntil(const std::function<bool()>& done, double maxSeconds);
+  Ticks FrameStep() const { return kTicksPerSecond / (targetFrameRate > 0 ? targetFrameRate : 60); }
+
+  int AddHook(FramePhase phase, std::function<void()> hook);
+  void RemoveHook(int id);
+
+  // Scenes: builders registered by name; LoadScene takes effect at the end of
+  // the current frame (or at once when no frame is running). Views kept with
+  // KeepAcrossScenes survive the change.
+  using SceneBuilder = std::function<void(View& root)>;
+  void RegisterScene(std::string name, SceneBuilder builder);
+  void LoadScene(std::string name);
+  const std::string& SceneName() const { return sceneName_; }
+  View& SceneRoot() { return *sceneRoot_; }
+  View& KeptRoot() { return *keptRoot_; }
+  void KeepAcrossScenes(View& view);
+  // A view by path from the scene root, else from the kept views.
+  View* FindView(std::string_view path) const;
+
+  void RequestQuit() { quit_ = true; }
+  bool QuitRequested() const { return quit_; }
+
+  // Read by the renderer and the main loop.
+  int targetFrameRate = 60;
+  Orientation orientation = Orientation::Portrait;
+  std::string versionText = "0.0.0";
+
+  // Engine internals used by views, components and sequences.
+  void BeginConstruction() { ++constructionDepth_; }
+  void EndConstruction();
+  bool Constructing() const { return constructionDepth_ > 0; }
+  void QueueAwake(Component& c);
+  void QueueStart(Component& c);
+  void Bury(std::unique_ptr<View> view);
+  std::shared_ptr<detail::SequenceState> AddSequence(Component& owner);
+  void ResumeSequence(detail::SequenceState& s);
+
+ private:
+  void RunStarts();
+  void RunSequences();
+  void FreeGraveyard();
+  void SwitchScene();
+  void RunHooks(FramePhase phase);
+
+  Ticks now_ = 0;
+  uint64_t frame_ = 0;
+  bool inFrame_ = false;
+  bool quit_ = false;
+
+  std::unique_ptr<View> sceneRoot_;
+  std::unique_ptr<View> keptRoot_;
+  std::string sceneName_;
+  std::string pendingScene_;
+  std::map<std::string, SceneBuilder> scenes_;
+
+  int constructionDepth_ = 0;
+  std::vector<Ref<Component>> pendingAwake_;
+  std::vector<Ref<Component>> pendingStart_;
+  std::vector<std::unique_ptr<View>> graveyard_;
+  std::vector<std::shared_ptr<detail::SequenceState>> sequences_;
+  uint64_t nextSequenceOrder_ = 1;
+
+  struct Hook {
+    int id;
+    FramePhase phase;
+    std::function<void()> fn;
+  };
+  std::vector<Hook> hooks_;
+  int nextHook_ = 1;
+};
+
+// Defers Awake / OnEnable of every component added in its scope until the
+// scope ends, so a built subtree wakes as a whole.
+class ConstructionScope {
+ public:
+  ConstructionScope();
+  ~ConstructionScope();
+  ConstructionScope(const ConstructionScope&) = delete;
+  ConstructionScope& operator=(const ConstructionScope&) = delete;
+};
