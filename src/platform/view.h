@@ -112,6 +112,8 @@ class View final : public Object {
   // activeInHierarchy became `active`.
   void PropagateActivation(bool active);
   void RunDestroyHooks();
+  // Detaches a child without running hooks (it has been destroyed already).
+  std::unique_ptr<View> TakeChildQuiet(View& child);
 
   std::string name_;
   bool activeSelf_ = true;

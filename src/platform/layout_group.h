@@ -1,0 +1,23 @@
+#pragma once
+// Layout groups place a view's active children one after another (vertical,
+// horizontal) or in a grid of fixed cells, for list contents. With
+// `fitContent` the group's own size along its axis grows to hold them, as a
+// list inside a scroll view needs.
+#include "platform/component.h"
+#include "platform/rect.h"
+
+enum class LayoutKind { Vertical, Horizontal, Grid };
+
+class LayoutGroup : public Component {
+ public:
+  LayoutGroup() = default;
+  explicit LayoutGroup(LayoutKind kind, float spacing = 0) : kind(kind), spacing(spacing) {}
+
+  LayoutKind kind = LayoutKind::Vertical;
+  float spacing = 0;
+  float padding = 0;
+  Vec2 cellSize{200, 200};  // grid only
+  // Children are stretched across the group (vertical: full width; horizontal: full height).
+  bool stretchChildren = true;
+  bool fitContent = false;
+};
