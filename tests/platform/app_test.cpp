@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "platform/app.h"
+#include "platform/layout.h"
+#include "platform/layout_group.h"
+#include "platform/scroll_view.h"
+#include "support/test_components.h"
+
+TEST(App, SceneChangeTakesEffectAtTheEndOfTheFrameAndKeepsKeptViews) {
+  Journal j;  // outlives the app, whose teardown still records hooks
+  App app;
+  app.RegisterScene("Start", [&](View& root) {
+    View& config = root.CreateChild("Config");
+    config.AddComponent<Recorder>(j, "config");
+    root.CreateChild("Login").AddComponent<Recorder>(j, "login");
+  });
+  app.RegisterScene("Main", [&](View& root) { root.CreateChild("Shell").AddComponent<Recorder>(j, "shell"); });
+  app.LoadScene("Start");
+  app.KeepAcrossScenes(*app.FindView("Config"));
+  app.Advance(1.0 / 60);
+  j.clear();
+
+  // Asked for from inside a frame: the change waits for the frame's end.
+  int hook = app.AddHook(FramePhase::Poll, [&] {
+    app.LoadScene("Main");
+    j.push_back("asked");
+  });
+  app.RunFrame(app.Now() + app.FrameStep());
+  app.RemoveHook(hook);
+  EXPECT_EQ(j, (Journal{"asked", "login.OnDisable", "login.OnDestroy", "shell.Awake", "shell.OnEnable"}));
+  EXPECT_EQ(app.SceneName(), "Main");
+  EXPECT_NE(app.FindView("Config"), nullptr);
+  EXPECT_EQ(app.FindView("Login"), nullptr);
+  app.Advance(1.0 / 60);
+  EXPECT_EQ(j.back(), "shell.Start");
+}
+
+TEST(App, AdvanceUntilGivesUpAtItsBound) {
+  App app;
+  EXPECT_FALSE(app.AdvanceUntil([] { return false; }, 0.5));
+  EXPECT_EQ(app.Now(), SecondsToTicks(0.5));
+  EXPECT_TRUE(app.AdvanceUntil([&] { return app.Now() >= SecondsToTicks(0.6); }, 1));
+}
+
+TEST(Layout, VerticalGroupStacksActiveChildrenAndFitsItsContent) {
+  App app;
+  View& scroll = app.SceneRoot().CreateChild("Scroll", RectTransform::At({0.5f, 0.5f}, {600, 500}));
+  auto& sv = scroll.AddComponent<ScrollView>();
+  RectTransform top = RectTransform::Band(0, 0);
+  View& content = scroll.CreateChild("Content", top);
+  auto& group = content.AddComponent<LayoutGroup>(LayoutKind::Vertical, 24);
+  group.fitContent = true;
+  sv.content = Ref<View>(content);
+  for (int i = 0; i < 4; ++i) content.CreateChild("Row", RectTransform::At({0, 0}, {0, 200}));
+  content.Child(1)->SetActive(false);
+
+  ApplyLayout(app.SceneRoot(), {0, 0, kCanvasWidth, kCanvasHeight});
+  EXPECT_FLOAT_EQ(content.worldRect.h, 3 * 200 + 2 * 24);
+  EXPECT_FLOAT_EQ(content.Child(2)->worldRect.y - content.Child(0)->worldRect.y, 224);
+  EXPECT_FLOAT_EQ(content.Child(0)->worldRect.w, 600);
+
+  sv.ScrollBy(10000);
+  EXPECT_FLOAT_EQ(sv.Position(), 648 - 500);
+  sv.ScrollBy(-10000);
+  EXPECT_FLOAT_EQ(sv.Position(), 0);
+}
+
+TEST(Layout, AnchorsPivotAndOneAxisSize) {
+  Rect parent{0, 0, 1000, 2000};
+  RectTransform band = RectTransform::Band(1, 180);  // bottom band
+  EXPECT_EQ(band.Resolve(parent), (Rect{0, 1820, 1000, 180}));
+  RectTransform fill = RectTransform::Fill(48);
+  EXPECT_EQ(fill.Resolve(parent), (Rect{48, 48, 904, 1904}));
+  fill.SetSize(Axis::Vertical, 300, parent);
+  EXPECT_FLOAT_EQ(fill.Resolve(parent).h, 300);
+}

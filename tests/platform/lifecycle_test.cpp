@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "platform/app.h"
+#include "platform/button.h"
+#include "platform/template.h"
+#include "platform/ui_driver.h"
+#include "support/test_components.h"
+
+namespace {
+Template TwoPartTemplate(Journal& j) {
+  return Template("Screen", [&j](View& root) {
+    root.AddComponent<Recorder>(j, "root");
+    root.CreateChild("Body").AddComponent<Recorder>(j, "body");
+  });
+}
+}  // namespace
+
+TEST(Lifecycle, CloningIntoAnActiveContainerWakesAllThenEnablesThenStartsNextFrame) {
+  Journal j;  // outlives the app, whose teardown still records hooks
+  App app;
+  View& panel = app.SceneRoot().CreateChild("Panel");
+  Ref<View> clone = Instantiate(TwoPartTemplate(j), panel);
+  ASSERT_TRUE(clone);
+  EXPECT_EQ(clone->Name(), "Screen(Clone)");
+  EXPECT_EQ(j, (Journal{"root.Awake", "body.Awake", "root.OnEnable", "body.OnEnable"}));
+  app.Advance(1.0 / 60);
+  EXPECT_EQ(j.size(), 6u);
+  EXPECT_EQ(j[4], "root.Start");
+  EXPECT_EQ(j[5], "body.Start");
+}
+
+TEST(Lifecycle, CloningIntoAHiddenContainerOnlyWakes) {
+  Journal j;  // outlives the app, whose teardown still records hooks
+  App app;
+  View& panel = app.SceneRoot().CreateChild("Panel");
+  panel.SetActive(false);
+  Instantiate(TwoPartTemplate(j), panel);
+  EXPECT_EQ(j, (Journal{"root.Awake", "body.Awake"}));
+  app.Advance(0.5);
+  EXPECT_EQ(j.size(), 2u);  // no Start while hidden
+
+  panel.SetActive(true);
+  app.Advance(1.0 / 60);
+  EXPECT_EQ(j, (Journal{"root.Awake", "body.Awake", "root.OnEnable", "body.OnEnable", "root.Start",
+                        "body.Start"}));
+}
+
+TEST(Lifecycle, StartRunsAfterTheOpenerHasSetInputs) {
+  Journal j;  // outlives the app, whose teardown still records hooks
+  App app;
+  View& panel = app.SceneRoot().CreateChild("Panel");
+  Template t("Screen", [&j](View& root) { root.AddComponent<Recorder>(j, "screen"); });
+  Ref<Recorder> screen = InstantiateAs<Recorder>(t, panel);
+  ASSERT_TRUE(screen);
+  screen->input = 42;
+  app.Advance(1.0 / 60);
+  EXPECT_EQ(screen->inputSeenAtStart, 42);
+}
+
+TEST(Lifecycle, StartNeverRunsForAComponentDestroyedFirst) {
+  Journal j;  // outlives the app, whose teardown still records hooks
+  App app;
+  View& panel = app.SceneRoot().CreateChild("Panel");
+  Template t("Screen", [&j](View& root) { root.AddComponent<Recorder>(j, "screen"); });
+  Ref<View> clone = Instantiate(t, panel);
+  clone->Destroy();
+  app.Advance(0.2);
+  EXPECT_EQ(j, (Journal{"screen.Awake", "screen.OnEnable", "screen.OnDisable", "screen.OnDestroy"}));
+}
+
+TEST(Lifecycle, ASecondSingletonDestroysItselfWhileWakingAndInstantiateReturnsFalse) {
+  Journal j;  // outlives the app, whose teardown still records hooks
+  App app;
+  static Recorder* instance = nullptr;
+  instance = nullptr;
+  Template singleton("Config", [&j](View& root) {
+    auto& r = root.AddComponent<Recorder>(j, "config");
+    r.onAwake = [&r] {
+      if (instance && instance != &r) {
+        r.GetView().Destroy();
+        return;
+      }
+      instance = &r;
+    };
+  });
+  Ref<View> first = Instantiate(singleton, app.SceneRoot());
+  Ref<View> second = Instantiate(singleton, app.SceneRoot());
+  EXPECT_TRUE(first);
+  EXPECT_FALSE(second);
+  app.Advance(0.1);
+  EXPECT_EQ(std::count(j.begin(), j.end(), "config.Start"), 1);
+  EXPECT_EQ(app.SceneRoot().ChildCount(), 1u);
+}
+
+TEST(Lifecycle, AScreenCanDestroyItselfFromItsOwnButtonHandler) {
+  Journal j;  // outlives the app, whose teardown still records hooks
+  App app;
+  View& panel = app.SceneRoot().CreateChild("Panel");
+  Template t("Screen", [&j](View& root) {
+    root.AddComponent<Recorder>(j, "screen");
+    View& close = root.CreateChild("Close");
+    auto& button = close.AddComponent<Button>();
+    Ref<View> self(root);
+    button.onClick.AddListener([self] {
+      if (self) self->Destroy();
+    });
+    // A second listener on the same raise still runs safely after the destroy.
+    button.onClick.AddListener([&j] { j.push_back("after-close"); });
+  });
+  Instantiate(t, panel);
+  app.Advance(1.0 / 60);
+  UiDriver ui(app);
+  ASSERT_TRUE(ui.Tap("Panel/Screen(Clone)/Close"));
+  EXPECT_EQ(panel.ChildCount(), 0u);
+  EXPECT_EQ(j.back(), "after-close");
+  app.Advance(0.1);
+  EXPECT_FALSE(ui.Tap("Panel/Screen(Clone)/Close"));
+}
