@@ -1,0 +1,730 @@
+#!/usr/bin/env python3
+"""Writes Ringvale's SVG artwork under assets/.
+
+The artwork is flat shapes in the game's palette, kept to the SVG subset the
+renderer draws: paths and basic shapes, hex colours, opacity, transforms and
+gradients with percent coordinates; no text, <use>, clip paths, masks, filters
+or nested <svg>. Run it from anywhere; it rewrites every file it owns.
+
+Figure layers (bodies, gear, belts, heads) share one 400 x 600 canvas, so a
+head drawn over any body sits on its neck and gear lines up with its family.
+"""
+import math
+import os
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+ARENA = "#12131A"
+SURFACE = "#1D2030"
+RAISED = "#272B40"
+LINE = "#3A3F5C"
+TEXT = "#F2F3F7"
+MUTED = "#9AA0BC"
+ACCENT = "#E8463A"
+GOLD = "#F2C14E"
+GOLD_DARK = "#B8862B"
+GAIN = "#3DBE6B"
+LOSS = "#E5484D"
+WARN = "#F59F3A"
+HIGHFLYER = "#3FA7F5"
+POWERHOUSE = "#E8463A"
+BRAWLER = "#F2913A"
+TECHNICAL = "#8E6CF0"
+STYLE_COLOURS = [HIGHFLYER, POWERHOUSE, BRAWLER, TECHNICAL]
+SKINS = ["#F3CFA9", "#DDA46E", "#B07442", "#73472A"]
+SHADE = "#000000"
+
+written = []
+
+
+def svg(w, h, body, grads=""):
+    defs = f"<defs>{grads}</defs>" if grads else ""
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
+            f"{defs}{body}</svg>\n")
+
+
+def write(rel, text):
+    path = os.path.join(ROOT, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        f.write(text)
+    written.append(rel)
+
+
+def lin(gid, top, bottom, x2="0%", y2="100%"):
+    return (f'<linearGradient id="{gid}" x1="0%" y1="0%" x2="{x2}" y2="{y2}">'
+            f'<stop offset="0%" stop-color="{top}"/><stop offset="100%" stop-color="{bottom}"/></linearGradient>')
+
+
+def rad(gid, inner, outer, inner_op=1, outer_op=1):
+    return (f'<radialGradient id="{gid}" cx="50%" cy="50%" r="50%">'
+            f'<stop offset="0%" stop-color="{inner}" stop-opacity="{inner_op}"/>'
+            f'<stop offset="100%" stop-color="{outer}" stop-opacity="{outer_op}"/></radialGradient>')
+
+
+def mix(a, b, t):
+    a = [int(a[i:i + 2], 16) for i in (1, 3, 5)]
+    b = [int(b[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#" + "".join(f"{round(x + (y - x) * t):02X}" for x, y in zip(a, b))
+
+
+def dark(c, t=0.35):
+    return mix(c, "#000000", t)
+
+
+def light(c, t=0.35):
+    return mix(c, "#FFFFFF", t)
+
+
+def star(cx, cy, r_out, r_in, points, rot=0.0):
+    pts = []
+    for i in range(points * 2):
+        r = r_out if i % 2 == 0 else r_in
+        a = rot + math.pi * i / points - math.pi / 2
+        pts.append(f"{cx + r * math.cos(a):.1f},{cy + r * math.sin(a):.1f}")
+    return " ".join(pts)
+
+
+def shadow(cx, cy, rx, ry, op=0.35):
+    return f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="{SHADE}" opacity="{op}"/>'
+
+
+def shine(d):
+    """The light top-left highlight laid over a shape."""
+    return f'<path d="{d}" fill="#FFFFFF" opacity="0.18"/>'
+
+
+def limb(x1, y1, x2, y2, width, colour):
+    return (f'<line x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}" stroke="{colour}" '
+            f'stroke-width="{width}" stroke-linecap="round"/>')
+
+
+# ---------------------------------------------------------------------------
+# Figures: the four families share these anchors (400 x 600 canvas).
+NECK_TOP, WAIST, FEET = 150, 330, 585
+
+# Per family: shoulder half-width, waist half-width, hip half-width, arm and
+# leg thickness, how far the hands reach out, belly bulge.
+FAMILIES = {
+    "powerhouse": dict(sh=150, wa=100, hip=104, arm=58, leg=64, hand=168, belly=0),
+    "highflyer": dict(sh=98, wa=66, hip=70, arm=34, leg=40, hand=128, belly=0),
+    "brawler": dict(sh=128, wa=112, hip=100, arm=52, leg=56, hand=152, belly=28),
+    "technical": dict(sh=116, wa=78, hip=82, arm=42, leg=48, hand=140, belly=0),
+}
+
+
+def torso_path(f):
+    sh, wa, belly = f["sh"], f["wa"], f["belly"]
+    return (f"M{200 - 34},{NECK_TOP + 28} L{200 - sh},{NECK_TOP + 52} "
+            f"Q{200 - sh - 8},{NECK_TOP + 70} {200 - sh + 10},{NECK_TOP + 120} "
+            f"Q{200 - wa - belly},{WAIST - 50} {200 - wa},{WAIST + 10} "
+            f"L{200 + wa},{WAIST + 10} Q{200 + wa + belly},{WAIST - 50} {200 + sh - 10},{NECK_TOP + 120} "
+            f"Q{200 + sh + 8},{NECK_TOP + 70} {200 + sh},{NECK_TOP + 52} L{200 + 34},{NECK_TOP + 28} Z")
+
+
+def body(family, skin, trunks, variant):
+    f = FAMILIES[family]
+    sh, hip, arm, leg, hand = f["sh"], f["hip"], f["arm"], f["leg"], f["hand"]
+    skin_d = dark(skin, 0.18)
+    out = [shadow(200, FEET + 2, hip + 70, 14)]
+    # Legs with boots.
+    for side in (-1, 1):
+        x_hip = 200 + side * (hip - leg / 2)
+        x_foot = 200 + side * (hip - leg / 2 + 12)
+        out.append(limb(x_hip, WAIST + 40, x_foot, FEET - 40, leg, skin_d if side > 0 else skin))
+        out.append(f'<rect x="{x_foot - leg / 2 - 6}" y="{FEET - 78}" width="{leg + 12}" height="74" rx="14" '
+                   f'fill="{dark(trunks, 0.45)}"/>')
+        out.append(f'<rect x="{x_foot - leg / 2 - 12 if side < 0 else x_foot - leg / 2 - 6}" y="{FEET - 22}" '
+                   f'width="{leg + 18}" height="20" rx="8" fill="{dark(trunks, 0.6)}"/>')
+    # Arms hang out from the shoulders, hands in fists.
+    for side in (-1, 1):
+        x_sh = 200 + side * (sh - arm / 2)
+        x_hand = 200 + side * hand
+        col = skin if side < 0 else skin_d
+        out.append(limb(x_sh, NECK_TOP + 70, x_hand, WAIST + 20, arm, col))
+        out.append(f'<circle cx="{x_hand}" cy="{WAIST + 36}" r="{arm * 0.62:.0f}" fill="{col}"/>')
+    # Neck, torso and its highlight.
+    out.append(f'<rect x="176" y="{NECK_TOP - 10}" width="48" height="52" rx="12" fill="{skin_d}"/>')
+    out.append(f'<path d="{torso_path(f)}" fill="{skin}"/>')
+    out.append(f'<path d="M{200 - sh + 20},{NECK_TOP + 70} Q{200 - sh / 2},{NECK_TOP + 48} 200,{NECK_TOP + 56} '
+               f'Q{200 - sh / 3},{NECK_TOP + 90} {200 - sh + 28},{NECK_TOP + 120} Z" fill="#FFFFFF" opacity="0.16"/>')
+    # Chest and belly lines, thick enough to read small.
+    out.append(f'<path d="M{200 - sh / 2},{NECK_TOP + 104} Q{200 - sh / 4},{NECK_TOP + 120} 200,{NECK_TOP + 104} '
+               f'Q{200 + sh / 4},{NECK_TOP + 120} {200 + sh / 2},{NECK_TOP + 104}" fill="none" '
+               f'stroke="{dark(skin, 0.28)}" stroke-width="5" stroke-linecap="round"/>')
+    # Trunks (or long tights for the lean family, jeans for the heavy one).
+    if family == "highflyer":
+        out.append(f'<path d="M{200 - hip},{WAIST} L{200 + hip},{WAIST} L{200 + hip - 2},{FEET - 80} '
+                   f'L{200 + 16},{FEET - 80} L200,{WAIST + 90} L{200 - 16},{FEET - 80} L{200 - hip + 2},{FEET - 80} Z" '
+                   f'fill="{trunks}"/>')
+        out.append(f'<path d="M{200 - hip + 8},{WAIST + 40} L{200 - hip + 22},{FEET - 90}" stroke="{light(trunks, 0.4)}" '
+                   f'stroke-width="8" stroke-linecap="round"/>')
+    elif family == "brawler":
+        out.append(f'<path d="M{200 - hip - 4},{WAIST} L{200 + hip + 4},{WAIST} L{200 + hip + 2},{FEET - 76} '
+                   f'L{200 + 14},{FEET - 76} L200,{WAIST + 80} L{200 - 14},{FEET - 76} L{200 - hip - 2},{FEET - 76} Z" '
+                   f'fill="{trunks}"/>')
+        out.append(f'<rect x="{200 - hip - 4}" y="{WAIST - 4}" width="{2 * hip + 8}" height="22" rx="6" '
+                   f'fill="{dark(trunks, 0.4)}"/>')
+    else:
+        out.append(f'<path d="M{200 - hip},{WAIST} L{200 + hip},{WAIST} L{200 + hip + 6},{WAIST + 92} '
+                   f'L{200 + 12},{WAIST + 92} L200,{WAIST + 70} L{200 - 12},{WAIST + 92} L{200 - hip - 6},{WAIST + 92} Z" '
+                   f'fill="{trunks}"/>')
+        out.append(f'<rect x="{200 - hip}" y="{WAIST}" width="{2 * hip}" height="16" fill="{dark(trunks, 0.3)}"/>')
+    if variant == "b":
+        # A stripe down the trunks tells the B body apart.
+        out.append(f'<rect x="{200 - hip + 10}" y="{WAIST + 18}" width="12" height="60" rx="6" fill="{GOLD}"/>')
+        out.append(f'<rect x="{200 + hip - 22}" y="{WAIST + 18}" width="12" height="60" rx="6" fill="{GOLD}"/>')
+    if variant == "c":
+        out.append(f'<polygon points="{star(200, WAIST + 44, 22, 10, 5)}" fill="{GOLD}"/>')
+    return svg(400, 600, "".join(out))
+
+
+BODIES = [
+    ("powera", "powerhouse", SKINS[1], POWERHOUSE, "a"),
+    ("powerb", "powerhouse", SKINS[3], "#2A2F4A", "b"),
+    ("powerc", "powerhouse", SKINS[0], GOLD_DARK, "c"),
+    ("technical", "technical", SKINS[0], TECHNICAL, "a"),
+    ("technicalb", "technical", SKINS[2], "#1F6F5C", "b"),
+    ("highflyer", "highflyer", SKINS[1], HIGHFLYER, "a"),
+    ("highflyerb", "highflyer", SKINS[2], "#D04AA0", "b"),
+    ("brawler", "brawler", SKINS[2], "#3B5B8C", "a"),
+    ("brawlerb", "brawler", SKINS[0], "#5A4632", "b"),
+]
+
+
+# ---------------------------------------------------------------------------
+# Gear: pieces drawn over their family's silhouette.
+def gear_piece(key):
+    family = {"P": "powerhouse", "HF": "highflyer", "B": "brawler", "T": "technical"}.get(key.split("-")[0], "powerhouse")
+    f = FAMILIES[family]
+    sh, wa, hip, leg, arm, hand = f["sh"], f["wa"], f["hip"], f["leg"], f["arm"], f["hand"]
+    o = []
+    if key == "P-STRAPS":
+        for side in (-1, 1):
+            o.append(f'<path d="M{200 + side * 40},{NECK_TOP + 36} L{200 + side * (wa - 10)},{WAIST + 6}" '
+                     f'stroke="{POWERHOUSE}" stroke-width="26" stroke-linecap="round"/>')
+        o.append(f'<rect x="{200 - wa}" y="{WAIST - 40}" width="{2 * wa}" height="50" rx="10" fill="{POWERHOUSE}"/>')
+    elif key == "P-BOOTS":
+        for side in (-1, 1):
+            x = 200 + side * (hip - leg / 2 + 12)
+            o.append(f'<rect x="{x - leg / 2 - 8}" y="{FEET - 120}" width="{leg + 16}" height="118" rx="16" fill="{GOLD}"/>')
+            o.append(f'<rect x="{x - leg / 2 - 8}" y="{FEET - 120}" width="{leg + 16}" height="16" rx="6" fill="{GOLD_DARK}"/>')
+    elif key == "Avalanche":
+        # A fur-trimmed ring vest.
+        o.append(f'<path d="M{200 - sh + 6},{NECK_TOP + 56} L{200 - 40},{NECK_TOP + 40} L{200 - 60},{WAIST + 4} '
+                 f'L{200 - wa - 6},{WAIST + 4} Z" fill="#E8ECF5"/>')
+        o.append(f'<path d="M{200 + sh - 6},{NECK_TOP + 56} L{200 + 40},{NECK_TOP + 40} L{200 + 60},{WAIST + 4} '
+                 f'L{200 + wa + 6},{WAIST + 4} Z" fill="#E8ECF5"/>')
+        for i in range(6):
+            y = NECK_TOP + 60 + i * 22
+            o.append(f'<circle cx="{200 - 58 + i * 2}" cy="{y}" r="10" fill="#BFC6D8"/>')
+            o.append(f'<circle cx="{200 + 58 - i * 2}" cy="{y}" r="10" fill="#BFC6D8"/>')
+    elif key == "Cecil":
+        # Spiked shoulder pads.
+        for side in (-1, 1):
+            cx = 200 + side * (sh - 30)
+            o.append(f'<ellipse cx="{cx}" cy="{NECK_TOP + 62}" rx="54" ry="36" fill="#30344C"/>')
+            for k in range(3):
+                bx = cx - 34 + k * 34
+                o.append(f'<polygon points="{bx - 10},{NECK_TOP + 40} {bx},{NECK_TOP + 8} {bx + 10},{NECK_TOP + 40}" fill="{MUTED}"/>')
+            o.append(f'<ellipse cx="{cx - 14}" cy="{NECK_TOP + 52}" rx="20" ry="10" fill="#FFFFFF" opacity="0.2"/>')
+    elif key == "HF-MANTLE":
+        # A short ring mantle over the shoulders with a gold collar.
+        o.append(f'<path d="M{200 - sh - 6},{NECK_TOP + 58} Q{200 - sh},{NECK_TOP + 30} 200,{NECK_TOP + 26} '
+                 f'Q{200 + sh},{NECK_TOP + 30} {200 + sh + 6},{NECK_TOP + 58} L{200 + sh - 6},{NECK_TOP + 104} '
+                 f'Q200,{NECK_TOP + 84} {200 - sh + 6},{NECK_TOP + 104} Z" fill="{HIGHFLYER}"/>')
+        o.append(shine(f"M{200 - sh + 4},{NECK_TOP + 56} Q{200 - sh / 2},{NECK_TOP + 34} 200,{NECK_TOP + 32} L{200 - 20},{NECK_TOP + 56} Z"))
+        o.append(f'<path d="M{200 - 44},{NECK_TOP + 32} Q200,{NECK_TOP + 58} {200 + 44},{NECK_TOP + 32}" fill="none" '
+                 f'stroke="{GOLD}" stroke-width="10" stroke-linecap="round"/>')
+    elif key == "HF-TIGHTS":
+        for side in (-1, 1):
+            x = 200 + side * (hip - leg / 2 + 6)
+            o.append(f'<polygon points="{x - 18},{WAIST + 60} {x + 18},{WAIST + 60} {x},{WAIST + 120}" fill="{GOLD}"/>')
+            o.append(f'<polygon points="{x - 14},{WAIST + 140} {x + 14},{WAIST + 140} {x},{WAIST + 186}" fill="{GOLD}"/>')
+    elif key == "HF-WRAPS":
+        for side in (-1, 1):
+            x_sh, x_h = 200 + side * (sh - arm / 2), 200 + side * hand
+            for t in (0.55, 0.72, 0.88):
+                x = x_sh + (x_h - x_sh) * t
+                y = NECK_TOP + 70 + (WAIST + 20 - NECK_TOP - 70) * t
+                o.append(f'<rect x="{x - arm / 2 - 4:.0f}" y="{y - 6:.0f}" width="{arm + 8}" height="12" rx="5" fill="{TEXT}"/>')
+    elif key == "B-VEST":
+        o.append(f'<path d="M{200 - sh + 4},{NECK_TOP + 54} L{200 - 36},{NECK_TOP + 34} L{200 - 44},{WAIST + 6} '
+                 f'L{200 - wa - 10},{WAIST + 6} Z" fill="#2B2B33"/>')
+        o.append(f'<path d="M{200 + sh - 4},{NECK_TOP + 54} L{200 + 36},{NECK_TOP + 34} L{200 + 44},{WAIST + 6} '
+                 f'L{200 + wa + 10},{WAIST + 6} Z" fill="#2B2B33"/>')
+        o.append(f'<path d="M{200 - sh + 20},{NECK_TOP + 64} L{200 - 50},{NECK_TOP + 50}" stroke="#FFFFFF" '
+                 f'stroke-width="6" opacity="0.25" stroke-linecap="round"/>')
+        for side in (-1, 1):
+            o.append(f'<circle cx="{200 + side * 60}" cy="{NECK_TOP + 130}" r="6" fill="{MUTED}"/>')
+    elif key == "B-TAPE":
+        for side in (-1, 1):
+            x = 200 + side * hand
+            o.append(f'<circle cx="{x}" cy="{WAIST + 36}" r="{arm * 0.66:.0f}" fill="{TEXT}"/>')
+            o.append(f'<path d="M{x - arm * 0.5:.0f},{WAIST + 30} L{x + arm * 0.5:.0f},{WAIST + 30}" stroke="{MUTED}" '
+                     f'stroke-width="5" stroke-linecap="round"/>')
+    elif key == "B-BOOTS":
+        for side in (-1, 1):
+            x = 200 + side * (hip - leg / 2 + 12)
+            o.append(f'<rect x="{x - leg / 2 - 10}" y="{FEET - 96}" width="{leg + 20}" height="94" rx="12" fill="#3A2A1E"/>')
+            o.append(f'<rect x="{x - leg / 2 - 10}" y="{FEET - 20}" width="{leg + 20}" height="18" rx="6" fill="#1A120C"/>')
+    elif key == "T-KNEEPADS":
+        for side in (-1, 1):
+            x = 200 + side * (hip - leg / 2 + 7)
+            o.append(f'<rect x="{x - leg / 2 - 6}" y="{WAIST + 126}" width="{leg + 12}" height="46" rx="16" fill="{TECHNICAL}"/>')
+            o.append(f'<rect x="{x - leg / 2}" y="{WAIST + 132}" width="{leg / 2}" height="10" rx="5" fill="#FFFFFF" opacity="0.3"/>')
+    elif key == "T-ELBOWPADS":
+        for side in (-1, 1):
+            x_sh, x_h = 200 + side * (sh - arm / 2), 200 + side * hand
+            x = x_sh + (x_h - x_sh) * 0.5
+            y = NECK_TOP + 70 + (WAIST + 20 - NECK_TOP - 70) * 0.5
+            o.append(f'<rect x="{x - arm / 2 - 6:.0f}" y="{y - 18:.0f}" width="{arm + 12}" height="36" rx="14" fill="{TECHNICAL}"/>')
+    elif key == "T-JACKET":
+        o.append(f'<path d="{torso_path(f)}" fill="{dark(TECHNICAL, 0.25)}"/>')
+        o.append(f'<path d="M{200 - 10},{NECK_TOP + 30} L{200 - 10},{WAIST + 8} L{200 + 10},{WAIST + 8} '
+                 f'L{200 + 10},{NECK_TOP + 30} Z" fill="{GOLD}"/>')
+        for side in (-1, 1):
+            x_sh, x_h = 200 + side * (sh - arm / 2), 200 + side * hand
+            o.append(limb(x_sh, NECK_TOP + 70, x_sh + (x_h - x_sh) * 0.6, NECK_TOP + 70 + (WAIST - NECK_TOP - 50) * 0.6,
+                          arm + 8, dark(TECHNICAL, 0.25)))
+        o.append(shine(f"M{200 - sh + 24},{NECK_TOP + 70} L{200 - 30},{NECK_TOP + 50} L{200 - 40},{NECK_TOP + 110} Z"))
+    return svg(400, 600, "".join(o))
+
+
+GEAR = ["P-STRAPS", "P-BOOTS", "Avalanche", "Cecil", "HF-MANTLE", "HF-TIGHTS", "HF-WRAPS",
+        "B-VEST", "B-TAPE", "B-BOOTS", "T-KNEEPADS", "T-ELBOWPADS", "T-JACKET"]
+
+
+# ---------------------------------------------------------------------------
+# Belts at the waist, in the ordinary and the powerhouse size.
+def belt(kind, size):
+    half = 96 if size == "all" else 118
+    plate = GOLD if kind == "world" else "#C9CFDF"
+    strap = "#1B1B22" if kind == "world" else ACCENT
+    y = WAIST - 18
+    o = [f'<rect x="{200 - half}" y="{y}" width="{2 * half}" height="40" rx="12" fill="{strap}"/>']
+    for side in (-1, 1):
+        o.append(f'<ellipse cx="{200 + side * (half - 34)}" cy="{y + 20}" rx="20" ry="16" fill="{plate}"/>')
+    o.append(f'<ellipse cx="200" cy="{y + 20}" rx="58" ry="44" fill="{dark(plate, 0.3)}"/>')
+    o.append(f'<ellipse cx="200" cy="{y + 18}" rx="52" ry="38" fill="{plate}"/>')
+    if kind == "world":
+        o.append(f'<polygon points="{star(200, y + 18, 24, 10, 5)}" fill="{ACCENT}"/>')
+    else:
+        o.append(f'<polygon points="186,{y + 2} 214,{y + 2} 206,{y + 18} 220,{y + 18} 190,{y + 40} 196,{y + 22} 182,{y + 22}" fill="{ACCENT}"/>')
+    o.append(f'<ellipse cx="184" cy="{y + 4}" rx="22" ry="8" fill="#FFFFFF" opacity="0.35"/>')
+    return svg(400, 600, "".join(o))
+
+
+# ---------------------------------------------------------------------------
+# Heads: skin tones, hair, masks and face paint. Centre (200, 95).
+def head(i):
+    skin = SKINS[i % 4]
+    style = i % 6  # 0 bald, 1 short, 2 mohawk, 3 long, 4 mask, 5 face paint
+    hair = ["#1C1A1A", "#5B3A1E", "#D8B450", "#B8342E"][(i // 2) % 4]
+    mask_col = STYLE_COLOURS[i % 4]
+    o = []
+    if style == 3:
+        o.append(f'<path d="M128,90 Q128,20 200,20 Q272,20 272,90 L282,182 Q200,196 118,182 Z" fill="{hair}"/>')
+    o.append(f'<rect x="176" y="140" width="48" height="40" rx="12" fill="{dark(skin, 0.18)}"/>')
+    for side in (-1, 1):
+        o.append(f'<ellipse cx="{200 + side * 68}" cy="100" rx="14" ry="20" fill="{dark(skin, 0.1)}"/>')
+    o.append(f'<ellipse cx="200" cy="95" rx="68" ry="78" fill="{skin}"/>')
+    o.append('<ellipse cx="176" cy="62" rx="30" ry="18" fill="#FFFFFF" opacity="0.2"/>')
+    if style == 4:
+        o.append(f'<path d="M132,95 Q132,17 200,17 Q268,17 268,95 Q268,150 200,160 Q132,150 132,95 Z" fill="{mask_col}"/>')
+        o.append(f'<path d="M200,20 L214,60 L200,100 L186,60 Z" fill="{GOLD}"/>')
+        for side in (-1, 1):
+            o.append(f'<path d="M{200 + side * 14},92 Q{200 + side * 34},72 {200 + side * 54},92 '
+                     f'Q{200 + side * 34},112 {200 + side * 14},92 Z" fill="{TEXT}"/>')
+        o.append('<ellipse cx="200" cy="136" rx="26" ry="14" fill="' + skin + '"/>')
+    if style == 5:
+        for side in (-1, 1):
+            o.append(f'<path d="M{200 + side * 18},70 L{200 + side * 60},86 L{200 + side * 56},104 L{200 + side * 18},98 Z" fill="{mask_col}"/>')
+        o.append(f'<rect x="194" y="30" width="12" height="50" rx="6" fill="{mask_col}"/>')
+    # Eyes and brows.
+    for side in (-1, 1):
+        cx = 200 + side * 28
+        o.append(f'<ellipse cx="{cx}" cy="94" rx="11" ry="9" fill="#FFFFFF"/>')
+        o.append(f'<circle cx="{cx + side * -2}" cy="95" r="5" fill="#1B1B22"/>')
+        if style != 4:
+            o.append(f'<path d="M{cx - 16},{76 + (i % 3) * 2} L{cx + 14},{72 + (i % 2) * 6}" stroke="{dark(hair, 0.1)}" '
+                     f'stroke-width="7" stroke-linecap="round" transform="rotate({side * -6} {cx} 76)"/>')
+    o.append(f'<path d="M194,104 Q200,122 206,104" fill="none" stroke="{dark(skin, 0.3)}" stroke-width="5" stroke-linecap="round"/>')
+    mouth = "M180,138 Q200,146 220,138" if i % 2 == 0 else "M182,140 L218,140"
+    o.append(f'<path d="{mouth}" fill="none" stroke="{dark(skin, 0.45)}" stroke-width="6" stroke-linecap="round"/>')
+    if style == 1:
+        o.append(f'<path d="M134,84 Q132,22 200,20 Q268,22 266,84 Q250,50 200,48 Q150,50 134,84 Z" fill="{hair}"/>')
+    if style == 2:
+        o.append(f'<path d="M184,52 L188,4 L200,14 L212,4 L216,52 Q200,44 184,52 Z" fill="{hair}"/>')
+    if style == 3:
+        o.append(f'<path d="M132,96 Q128,24 200,22 Q272,24 268,96 Q256,50 200,46 Q144,50 132,96 Z" fill="{hair}"/>')
+    if style in (0, 2) and i % 4 >= 2:
+        # A beard on some of the bald and mohawk heads.
+        o.append(f'<path d="M150,124 Q200,196 250,124 Q232,150 200,152 Q168,150 150,124 Z" fill="{hair}"/>')
+    return svg(400, 600, "".join(o))
+
+
+# ---------------------------------------------------------------------------
+# Move pictures: a burst and a motif, 240 x 240.
+def motif(kind, c):
+    d = dark(c, 0.3)
+    w = "#FFFFFF"
+    if kind == "fist":
+        return (f'<rect x="80" y="86" width="84" height="70" rx="22" fill="{w}"/>'
+                f'<rect x="64" y="112" width="36" height="50" rx="14" fill="{w}"/>'
+                f'<path d="M104,88 L104,120 M132,88 L132,120" stroke="{d}" stroke-width="6" stroke-linecap="round"/>'
+                f'<rect x="150" y="124" width="50" height="28" rx="8" fill="{w}"/>')
+    if kind == "boot":
+        return (f'<path d="M96,52 L140,52 L140,148 L196,160 Q204,188 176,190 L96,190 Z" fill="{w}"/>'
+                f'<rect x="96" y="176" width="106" height="16" rx="6" fill="{d}"/>')
+    if kind == "bolt":
+        return f'<polygon points="132,28 72,132 118,132 100,212 172,100 124,100 146,28" fill="{w}"/>'
+    if kind == "arc":
+        return (f'<path d="M48,176 Q120,24 192,176" fill="none" stroke="{w}" stroke-width="22" stroke-linecap="round"/>'
+                f'<polygon points="174,150 214,186 166,196" fill="{w}"/>')
+    if kind == "slam":
+        return (f'<rect x="40" y="180" width="160" height="18" rx="8" fill="{w}"/>'
+                f'<polygon points="120,168 84,108 104,108 104,40 136,40 136,108 156,108" fill="{w}"/>')
+    if kind == "spiral":
+        return (f'<path d="M120,120 m-8,0 a8,8 0 1,1 16,0 a24,24 0 1,1 -48,0 a40,40 0 1,1 80,0 a56,56 0 1,1 -112,0" '
+                f'fill="none" stroke="{w}" stroke-width="14" stroke-linecap="round"/>')
+    if kind == "spear":
+        return (f'<polygon points="28,104 150,104 150,76 214,120 150,164 150,136 28,136" fill="{w}"/>')
+    if kind == "chop":
+        return (f'<path d="M60,180 L150,60 Q170,48 180,66 L100,196 Z" fill="{w}"/>'
+                f'<path d="M186,96 L214,88 M184,124 L212,130" stroke="{w}" stroke-width="8" stroke-linecap="round"/>')
+    if kind == "star":
+        return f'<polygon points="{star(120, 124, 84, 36, 5)}" fill="{w}"/>'
+    if kind == "knot":
+        return (f'<circle cx="98" cy="120" r="46" fill="none" stroke="{w}" stroke-width="18"/>'
+                f'<circle cx="142" cy="120" r="46" fill="none" stroke="{w}" stroke-width="18"/>')
+    if kind == "flip":
+        return (f'<path d="M60,170 Q40,60 120,52 Q200,60 180,170" fill="none" stroke="{w}" stroke-width="20" stroke-linecap="round"/>'
+                f'<polygon points="160,150 200,150 180,196" fill="{w}"/>'
+                f'<circle cx="120" cy="52" r="20" fill="{w}"/>')
+    # splash
+    return (f'<rect x="44" y="108" width="152" height="40" rx="20" fill="{w}"/>'
+            f'<circle cx="54" cy="100" r="22" fill="{w}"/>'
+            f'<path d="M70,72 L60,44 M120,70 L120,36 M170,72 L180,44" stroke="{w}" stroke-width="10" stroke-linecap="round"/>')
+
+
+MOTIFS = ["fist", "boot", "bolt", "arc", "slam", "spiral", "spear", "chop", "star", "knot", "flip", "splash"]
+
+
+def move_picture(n):
+    # The second dozen shifts the colours and mirrors the motif, so no two match.
+    second = (n - 1) // len(MOTIFS)
+    c = STYLE_COLOURS[(n - 1 + second) % 4]
+    kind = MOTIFS[(n - 1) % len(MOTIFS)]
+    mirror = ' transform="translate(240 0) scale(-1 1)"' if second else ""
+    burst_pts = 8 + (n % 3) * 2
+    grads = rad("g", light(c, 0.2), c, 0.95, 0.0)
+    body = (f'<circle cx="120" cy="120" r="116" fill="url(#g)"/>'
+            f'<polygon points="{star(120, 120, 112, 70, burst_pts, n * 0.3)}" fill="{c}" opacity="0.55"/>'
+            f'<g{mirror}><g transform="translate(8 10)" opacity="0.35">{motif(kind, "#000000").replace("#FFFFFF", "#000000")}</g>'
+            f'{motif(kind, c)}</g>')
+    return svg(240, 240, body, grads)
+
+
+# ---------------------------------------------------------------------------
+# Gimmicks: chair, ladder, table, kendo stick, trash can, steel steps.
+def gimmick(n):
+    steel, steel_d, steel_l = "#B8BFCF", "#6E768A", "#E6EAF2"
+    o = [shadow(120, 214, 84, 12)]
+    if n == 1:  # chair
+        o += [f'<rect x="62" y="30" width="116" height="96" rx="12" fill="{steel}"/>',
+              f'<rect x="74" y="42" width="92" height="40" rx="8" fill="{steel_d}"/>',
+              f'<polygon points="50,126 190,126 178,150 62,150" fill="{steel_l}"/>',
+              limb(70, 150, 56, 210, 10, steel_d), limb(170, 150, 184, 210, 10, steel_d),
+              limb(70, 126, 70, 40, 10, steel_d), limb(170, 126, 170, 40, 10, steel_d)]
+    elif n == 2:  # ladder
+        o += [limb(78, 20, 64, 214, 14, GOLD), limb(162, 20, 176, 214, 14, GOLD)]
+        for k in range(6):
+            y = 44 + k * 32
+            o.append(limb(76 - k * 2, y, 164 + k * 2, y, 12, GOLD_DARK))
+    elif n == 3:  # table
+        o += [f'<polygon points="24,92 216,92 200,124 40,124" fill="#C8A27A"/>',
+              f'<rect x="40" y="124" width="160" height="12" fill="#8C6A48"/>',
+              limb(56, 136, 44, 212, 10, steel_d), limb(184, 136, 196, 212, 10, steel_d),
+              f'<path d="M120,94 L112,110 L124,118 L118,124" fill="none" stroke="#6B4E33" stroke-width="5"/>']
+    elif n == 4:  # kendo stick
+        o += [f'<g transform="rotate(-38 120 120)"><rect x="112" y="10" width="18" height="220" rx="8" fill="#D9BC7C"/>'
+              f'<rect x="108" y="166" width="26" height="64" rx="8" fill="#5A3A22"/>'
+              f'<rect x="106" y="70" width="30" height="8" rx="3" fill="#8C6A48"/>'
+              f'<rect x="106" y="120" width="30" height="8" rx="3" fill="#8C6A48"/></g>']
+    elif n == 5:  # trash can
+        o += [f'<polygon points="60,64 180,64 166,210 74,210" fill="{steel}"/>',
+              f'<rect x="50" y="48" width="140" height="22" rx="8" fill="{steel_l}"/>',
+              f'<rect x="104" y="30" width="32" height="22" rx="8" fill="{steel_d}"/>']
+        for k in range(4):
+            x = 84 + k * 24
+            o.append(limb(x, 86, x - 2 + k, 196, 6, steel_d))
+    else:  # steel steps
+        o += [f'<polygon points="28,210 212,210 212,66 156,66 156,114 100,114 100,162 28,162" fill="{steel}"/>',
+              f'<rect x="28" y="156" width="72" height="10" fill="{steel_l}"/>',
+              f'<rect x="100" y="108" width="56" height="10" fill="{steel_l}"/>',
+              f'<rect x="156" y="60" width="56" height="10" fill="{steel_l}"/>',
+              f'<circle cx="190" cy="100" r="5" fill="{steel_d}"/><circle cx="134" cy="146" r="5" fill="{steel_d}"/>']
+    return svg(240, 240, "".join(o))
+
+
+# ---------------------------------------------------------------------------
+# Special cards, 240 x 320: pin, broken pin, escape, broken escape, elimination.
+def card(kind):
+    colour = {"pin": ACCENT, "broken_pin": MUTED, "escape": GAIN, "broken_escape": MUTED, "elimination": GOLD}[kind]
+    grads = lin("bg", light(colour, 0.1), dark(colour, 0.55))
+    o = ['<rect x="4" y="4" width="232" height="312" rx="24" fill="url(#bg)"/>',
+         f'<rect x="4" y="4" width="232" height="312" rx="24" fill="none" stroke="{GOLD}" stroke-width="8"/>',
+         '<path d="M20,20 L220,20 L220,60 Q120,90 20,60 Z" fill="#FFFFFF" opacity="0.14"/>']
+    if kind in ("pin", "broken_pin"):
+        # A hand slamming the mat three times: the count.
+        o += ['<rect x="36" y="212" width="168" height="18" rx="8" fill="#FFFFFF" opacity="0.85"/>',
+              '<rect x="90" y="96" width="60" height="96" rx="20" fill="#FFFFFF"/>',
+              '<rect x="76" y="150" width="88" height="56" rx="20" fill="#FFFFFF"/>']
+        for k in range(3):
+            o.append(f'<circle cx="{80 + k * 40}" cy="262" r="12" fill="{GOLD}"/>')
+        if kind == "broken_pin":
+            o.append(f'<path d="M40,70 L110,150 L96,170 L200,280" fill="none" stroke="{LOSS}" stroke-width="14" stroke-linecap="round"/>')
+    elif kind in ("escape", "broken_escape"):
+        # The cage with its open door and a way out.
+        for k in range(5):
+            x = 50 + k * 35
+            o.append(limb(x, 60, x, 250, 8, "#D5DAE6"))
+        o += [limb(40, 64, 200, 64, 8, "#D5DAE6"), limb(40, 246, 200, 246, 8, "#D5DAE6")]
+        if kind == "escape":
+            o.append('<polygon points="120,130 184,130 184,104 226,156 184,208 184,182 120,182" fill="#FFFFFF"/>')
+        else:
+            o.append(f'<path d="M60,100 L180,220 M180,100 L60,220" stroke="{LOSS}" stroke-width="18" stroke-linecap="round"/>')
+    else:
+        # Over the top rope.
+        o += [limb(24, 200, 216, 200, 10, "#FFFFFF"), limb(24, 236, 216, 236, 10, "#FFFFFF"),
+              '<path d="M60,190 Q120,40 196,150" fill="none" stroke="#FFFFFF" stroke-width="14" stroke-linecap="round"/>',
+              '<circle cx="120" cy="92" r="24" fill="#FFFFFF"/>',
+              '<polygon points="178,130 214,150 186,176" fill="#FFFFFF"/>']
+    return svg(240, 320, "".join(o), grads)
+
+
+# ---------------------------------------------------------------------------
+# Show pictures (poster art, 480 x 270), ring backgrounds (540 x 960) and
+# the big-show banners (960 x 240).
+def spotlights(w, h, colour, n=3, op=0.22):
+    o = []
+    for k in range(n):
+        x = w * (k + 1) / (n + 1)
+        o.append(f'<polygon points="{x - 14},0 {x + 14},0 {x + w * 0.16},{h} {x - w * 0.16},{h}" fill="{colour}" opacity="{op}"/>')
+    return "".join(o)
+
+
+def ring(w, y, colour, scale=1.0):
+    """A wrestling ring seen from the crowd, centred at x = w / 2, apron top at y."""
+    s = scale
+    half = 200 * s
+    cx = w / 2
+    o = [f'<polygon points="{cx - half},{y} {cx + half},{y} {cx + half + 40 * s},{y + 60 * s} {cx - half - 40 * s},{y + 60 * s}" fill="#D9DCE6"/>',
+         f'<rect x="{cx - half - 40 * s}" y="{y + 60 * s}" width="{2 * half + 80 * s}" height="{50 * s}" fill="{colour}"/>',
+         f'<rect x="{cx - half - 40 * s}" y="{y + 60 * s}" width="{2 * half + 80 * s}" height="{10 * s}" fill="#FFFFFF" opacity="0.25"/>']
+    for side in (-1, 1):
+        o.append(f'<rect x="{cx + side * (half + 20 * s) - 8 * s}" y="{y - 110 * s}" width="{16 * s}" height="{170 * s}" rx="{6 * s}" fill="#C9CFDF"/>')
+    for k in range(3):
+        yy = y - 100 * s + k * 34 * s
+        o.append(limb(cx - half - 20 * s, yy, cx + half + 20 * s, yy, max(4, 6 * s), ACCENT if k == 1 else "#F2F3F7"))
+    return "".join(o)
+
+
+SHOW_COLOURS = [(ACCENT, "#3A0E12"), (HIGHFLYER, "#0B2340"), (GOLD, "#3A2A08"),
+                (TECHNICAL, "#1E1240"), (GAIN, "#0B2E1A"), (BRAWLER, "#3A1E08")]
+
+
+def show_picture(n):
+    c, deep = SHOW_COLOURS[(n - 1) % len(SHOW_COLOURS)]
+    grads = lin("bg", deep, ARENA)
+    o = ['<rect x="0" y="0" width="480" height="270" fill="url(#bg)"/>', spotlights(480, 270, c, 2 + n % 3),
+         ring(480, 190, c, 0.7)]
+    for k in range(14):  # the crowd
+        o.append(f'<circle cx="{k * 36 + 8}" cy="262" r="22" fill="#000000" opacity="0.5"/>')
+    o.append(f'<polygon points="{star(240, 60, 34, 14, 5, n * 0.2)}" fill="{c}"/>')
+    return svg(480, 270, "".join(o), grads)
+
+
+def ring_background(n):
+    c, deep = SHOW_COLOURS[[0, 1, 3][n - 1]]
+    grads = lin("bg", deep, ARENA) + rad("glow", c, c, 0.35, 0.0)
+    o = ['<rect x="0" y="0" width="540" height="960" fill="url(#bg)"/>',
+         '<ellipse cx="270" cy="300" rx="360" ry="280" fill="url(#glow)"/>', spotlights(540, 700, c, 4, 0.14)]
+    for row in range(4):
+        for k in range(12):
+            o.append(f'<circle cx="{k * 48 + (row % 2) * 24}" cy="{820 + row * 44}" r="26" fill="#000000" opacity="{0.35 + row * 0.1:.2f}"/>')
+    o.append(ring(540, 640, c, 1.0))
+    return svg(540, 960, "".join(o), grads)
+
+
+BANNER_MOTIFS = ["crown", "flame", "bolt", "star", "snow", "sun", "skull", "wave", "diamond", "shield", "fist"]
+BANNER_COLOURS = [GOLD, ACCENT, HIGHFLYER, TECHNICAL, "#7FD3F5", WARN, MUTED, "#2FB3A0", "#D04AA0", GAIN, BRAWLER]
+
+
+def banner(n):
+    c = BANNER_COLOURS[(n - 1) % len(BANNER_COLOURS)]
+    m = BANNER_MOTIFS[(n - 1) % len(BANNER_MOTIFS)]
+    grads = lin("bg", dark(c, 0.55), ARENA, "100%", "0%")
+    o = ['<rect x="0" y="0" width="960" height="240" rx="24" fill="url(#bg)"/>',
+         f'<polygon points="600,0 960,0 960,240 480,240" fill="{c}" opacity="0.25"/>',
+         f'<polygon points="720,0 960,0 960,240 640,240" fill="{c}" opacity="0.25"/>',
+         f'<rect x="0" y="0" width="16" height="240" fill="{c}"/>']
+    cx, cy = 820, 120
+    if m == "crown":
+        shape = f'<polygon points="740,170 740,80 780,120 820,60 860,120 900,80 900,170" fill="{GOLD}"/>'
+    elif m == "flame":
+        shape = f'<path d="M820,200 Q750,180 770,120 Q790,150 800,130 Q790,80 830,40 Q830,90 860,110 Q890,160 820,200 Z" fill="{c}"/>'
+    elif m == "bolt":
+        shape = f'<polygon points="840,30 770,130 815,130 795,210 875,100 830,100 855,30" fill="{c}"/>'
+    elif m == "star":
+        shape = f'<polygon points="{star(cx, cy, 80, 34, 5)}" fill="{c}"/>'
+    elif m == "snow":
+        shape = "".join(limb(cx - 70 * math.cos(a), cy - 70 * math.sin(a), cx + 70 * math.cos(a), cy + 70 * math.sin(a), 14, c)
+                        for a in (0, math.pi / 3, 2 * math.pi / 3))
+    elif m == "sun":
+        shape = f'<circle cx="{cx}" cy="{cy}" r="46" fill="{c}"/><polygon points="{star(cx, cy, 92, 56, 12)}" fill="{c}" opacity="0.6"/>'
+    elif m == "skull":
+        shape = (f'<ellipse cx="{cx}" cy="{cy - 10}" rx="60" ry="56" fill="{TEXT}"/><rect x="{cx - 34}" y="{cy + 30}" width="68" height="36" rx="10" fill="{TEXT}"/>'
+                 f'<circle cx="{cx - 22}" cy="{cy - 8}" r="14" fill="{ARENA}"/><circle cx="{cx + 22}" cy="{cy - 8}" r="14" fill="{ARENA}"/>')
+    elif m == "wave":
+        shape = (f'<path d="M730,150 Q760,100 790,150 Q820,200 850,150 Q880,100 910,150" fill="none" stroke="{c}" stroke-width="18" stroke-linecap="round"/>'
+                 f'<path d="M730,100 Q760,50 790,100 Q820,150 850,100 Q880,50 910,100" fill="none" stroke="{c}" stroke-width="12" stroke-linecap="round" opacity="0.6"/>')
+    elif m == "diamond":
+        shape = f'<polygon points="{cx},40 {cx + 70},110 {cx},200 {cx - 70},110" fill="{c}"/><polygon points="{cx},40 {cx + 70},110 {cx},110" fill="#FFFFFF" opacity="0.3"/>'
+    elif m == "shield":
+        shape = f'<path d="M{cx - 66},50 L{cx + 66},50 L{cx + 60},130 Q{cx},200 {cx},200 Q{cx},200 {cx - 60},130 Z" fill="{c}"/>'
+    else:
+        shape = motif("fist", c).replace('x="', 'x="').join(["<g transform=\"translate(700 0)\">", "</g>"])
+    o.append(f'<g opacity="0.35" transform="translate(8 8)">{shape.replace(c, "#000000").replace(GOLD, "#000000")}</g>')
+    o.append(shape)
+    o.append('<rect x="0" y="0" width="960" height="80" rx="24" fill="#FFFFFF" opacity="0.05"/>')
+    return svg(960, 240, "".join(o), grads)
+
+
+# ---------------------------------------------------------------------------
+# Icons, 96 x 96.
+def icon(name):
+    o = []
+    if name.startswith("style_"):
+        c = {"style_highflyer": HIGHFLYER, "style_powerhouse": POWERHOUSE, "style_brawler": BRAWLER,
+             "style_technical": TECHNICAL}[name]
+        o.append(f'<circle cx="48" cy="50" r="42" fill="{dark(c, 0.4)}"/><circle cx="48" cy="46" r="42" fill="{c}"/>')
+        o.append('<ellipse cx="34" cy="26" rx="20" ry="10" fill="#FFFFFF" opacity="0.25"/>')
+        glyph = {"style_highflyer": '<path d="M18,56 Q48,6 78,56 L64,52 Q48,30 32,52 Z" fill="#FFFFFF"/><circle cx="48" cy="64" r="9" fill="#FFFFFF"/>',
+                 "style_powerhouse": '<rect x="18" y="38" width="60" height="14" rx="6" fill="#FFFFFF"/><rect x="14" y="26" width="14" height="38" rx="5" fill="#FFFFFF"/><rect x="68" y="26" width="14" height="38" rx="5" fill="#FFFFFF"/>',
+                 "style_brawler": '<rect x="26" y="30" width="44" height="36" rx="12" fill="#FFFFFF"/><rect x="20" y="44" width="18" height="26" rx="8" fill="#FFFFFF"/>',
+                 "style_technical": '<circle cx="48" cy="46" r="22" fill="none" stroke="#FFFFFF" stroke-width="10"/><path d="M48,14 L48,26 M48,66 L48,78 M16,46 L28,46 M68,46 L80,46" stroke="#FFFFFF" stroke-width="10" stroke-linecap="round"/>'}[name]
+        o.append(glyph)
+    elif name == "trainer":
+        o += [f'<path d="M48,6 L84,20 L80,58 Q48,92 48,92 Q48,92 16,58 L12,20 Z" fill="{GAIN}"/>',
+              '<path d="M30,50 L44,64 L68,34" fill="none" stroke="#FFFFFF" stroke-width="10" stroke-linecap="round" stroke-linejoin="round"/>']
+    elif name == "main_event":
+        o += [f'<polygon points="{star(48, 50, 44, 20, 5)}" fill="{dark(ACCENT, 0.3)}"/>',
+              f'<polygon points="{star(48, 46, 44, 20, 5)}" fill="{ACCENT}"/>',
+              f'<polygon points="{star(48, 46, 18, 8, 5)}" fill="{GOLD}"/>']
+    elif name in ("world_title", "battle_belt"):
+        plate = GOLD if name == "world_title" else "#C9CFDF"
+        strap = "#1B1B22" if name == "world_title" else ACCENT
+        o += [f'<rect x="4" y="36" width="88" height="28" rx="10" fill="{strap}"/>',
+              f'<ellipse cx="48" cy="52" rx="28" ry="26" fill="{dark(plate, 0.3)}"/>',
+              f'<ellipse cx="48" cy="48" rx="28" ry="26" fill="{plate}"/>',
+              f'<polygon points="{star(48, 48, 14, 6, 5)}" fill="{ACCENT}"/>',
+              '<ellipse cx="38" cy="34" rx="12" ry="5" fill="#FFFFFF" opacity="0.4"/>']
+    elif name.startswith("medal_"):
+        rank = int(name[-1])
+        c = [GOLD, "#C9CFDF", "#D08A4E"][rank - 1]
+        o += [f'<polygon points="28,4 44,4 52,40 36,40" fill="{ACCENT}"/><polygon points="68,4 52,4 44,40 60,40" fill="{HIGHFLYER}"/>',
+              f'<circle cx="48" cy="62" r="30" fill="{dark(c, 0.35)}"/><circle cx="48" cy="60" r="30" fill="{c}"/>',
+              f'<circle cx="48" cy="60" r="20" fill="none" stroke="{dark(c, 0.25)}" stroke-width="4"/>',
+              '<ellipse cx="38" cy="46" rx="12" ry="6" fill="#FFFFFF" opacity="0.35"/>']
+        for k in range(rank):
+            o.append(f'<circle cx="{48 + (k - (rank - 1) / 2) * 12}" cy="60" r="5" fill="{dark(c, 0.45)}"/>')
+    elif name == "coins":
+        for k, (x, y) in enumerate([(36, 58), (60, 44)]):
+            o += [f'<ellipse cx="{x}" cy="{y + 4}" rx="28" ry="28" fill="{GOLD_DARK}"/>',
+                  f'<circle cx="{x}" cy="{y}" r="28" fill="{GOLD}"/>',
+                  f'<circle cx="{x}" cy="{y}" r="18" fill="none" stroke="{GOLD_DARK}" stroke-width="5"/>',
+                  f'<ellipse cx="{x - 9}" cy="{y - 14}" rx="10" ry="5" fill="#FFFFFF" opacity="0.4"/>']
+    elif name == "inbox":
+        o += [f'<rect x="10" y="22" width="76" height="56" rx="10" fill="{TEXT}"/>',
+              f'<path d="M14,28 L48,54 L82,28" fill="none" stroke="{MUTED}" stroke-width="7" stroke-linejoin="round"/>']
+    elif name.startswith("tab_"):
+        c = TEXT
+        if name == "tab_roster":
+            o += [f'<circle cx="34" cy="30" r="14" fill="{c}"/><path d="M10,80 Q10,50 34,50 Q58,50 58,80 Z" fill="{c}"/>',
+                  f'<circle cx="64" cy="34" r="12" fill="{c}" opacity="0.7"/><path d="M48,80 Q50,54 64,54 Q86,54 86,80 Z" fill="{c}" opacity="0.7"/>']
+        elif name == "tab_training":
+            o += [f'<rect x="20" y="42" width="56" height="12" rx="5" fill="{c}"/>',
+                  f'<rect x="10" y="24" width="16" height="48" rx="6" fill="{c}"/><rect x="70" y="24" width="16" height="48" rx="6" fill="{c}"/>']
+        elif name == "tab_store":
+            o += [f'<path d="M14,34 L82,34 L74,84 L22,84 Z" fill="{c}"/>',
+                  f'<path d="M32,36 Q32,10 48,10 Q64,10 64,36" fill="none" stroke="{c}" stroke-width="8"/>']
+        else:
+            o += [f'<circle cx="48" cy="48" r="36" fill="none" stroke="{c}" stroke-width="8"/>',
+                  f'<path d="M12,48 L84,48 M48,12 Q24,48 48,84 M48,12 Q72,48 48,84" fill="none" stroke="{c}" stroke-width="7"/>']
+    elif name == "spinner":
+        o += [f'<circle cx="48" cy="48" r="36" fill="none" stroke="{LINE}" stroke-width="12"/>',
+              f'<path d="M48,12 A36,36 0 0,1 84,48" fill="none" stroke="{ACCENT}" stroke-width="12" stroke-linecap="round"/>']
+    elif name == "check":
+        o += [f'<circle cx="48" cy="48" r="42" fill="{GAIN}"/>',
+              '<path d="M26,50 L42,66 L70,32" fill="none" stroke="#FFFFFF" stroke-width="11" stroke-linecap="round" stroke-linejoin="round"/>']
+    elif name == "error":
+        o += [f'<circle cx="48" cy="48" r="42" fill="{LOSS}"/>',
+              '<rect x="42" y="20" width="12" height="38" rx="6" fill="#FFFFFF"/><circle cx="48" cy="72" r="7" fill="#FFFFFF"/>']
+    elif name == "close":
+        o.append(f'<path d="M24,24 L72,72 M72,24 L24,72" stroke="{TEXT}" stroke-width="11" stroke-linecap="round"/>')
+    elif name == "back":
+        o.append(f'<path d="M60,16 L28,48 L60,80" fill="none" stroke="{TEXT}" stroke-width="11" stroke-linecap="round" stroke-linejoin="round"/>')
+    elif name == "marker":
+        o.append(f'<circle cx="48" cy="48" r="40" fill="{LOSS}"/><circle cx="36" cy="34" r="12" fill="#FFFFFF" opacity="0.3"/>')
+    return svg(96, 96, "".join(o))
+
+
+ICONS = ["style_highflyer", "style_powerhouse", "style_brawler", "style_technical", "trainer", "main_event",
+         "world_title", "battle_belt", "medal_1", "medal_2", "medal_3", "coins", "inbox", "tab_roster",
+         "tab_training", "tab_store", "tab_community", "spinner", "check", "error", "close", "back", "marker"]
+
+
+def counts():
+    """The counts of indexed pictures, read from the header the server shares."""
+    path = os.path.join(ROOT, "..", "src", "shared", "picture_counts.h")
+    out = {}
+    for line in open(path):
+        line = line.strip()
+        if line.startswith("constexpr int k"):
+            name, value = line[len("constexpr int "):].split("=")
+            out[name.strip()] = int(value.split(";")[0])
+    return out
+
+
+def main():
+    n = counts()
+    for key, family, skin, trunks, variant in BODIES:
+        write(f"bodies/{key}.svg", body(family, skin, trunks, variant))
+    for key in GEAR:
+        write(f"gear/{key}.svg", gear_piece(key))
+    for kind in ("world", "battle"):
+        for size in ("all", "pow"):
+            write(f"belts/{kind}_{size}.svg", belt(kind, size))
+    for i in range(1, n["kHeads"] + 1):
+        write(f"heads/{i}.svg", head(i - 1))
+    for i in range(1, n["kMoves"] + 1):
+        write(f"moves/{i}.svg", move_picture(i))
+    for i in range(1, n["kGimmicks"] + 1):
+        write(f"gimmicks/{i}.svg", gimmick(i))
+    for kind in ("pin", "broken_pin", "escape", "broken_escape", "elimination"):
+        write(f"cards/{kind}.svg", card(kind))
+    for i in range(1, n["kShows"] + 1):
+        write(f"shows/{i}.svg", show_picture(i))
+    for i in range(1, n["kRingBackgrounds"] + 1):
+        write(f"rings/{i}.svg", ring_background(i))
+    for i in range(1, n["kBigShowBanners"] + 1):
+        write(f"banners/{i}.svg", banner(i))
+    for name in ICONS:
+        write(f"icons/{name}.svg", icon(name))
+    print(f"wrote {len(written)} files under {ROOT}")
+
+
+if __name__ == "__main__":
+    main()
