@@ -1,0 +1,275 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/file_settings.h"
+#include "platform/log.h"
+#include "platform/memory_settings.h"
+#include "platform/paths.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+void WriteFile(const fs::path& p, const std::string& text) {
+  std::ofstream out(p, std::ios::binary);
+  out << text;
+}
+mode_t ModeOf(const fs::path& p) {
+  struct stat st {};
+  EXPECT_EQ(::stat(p.c_str(), &st), 0) << p;
+  return st.st_mode & 07777;
+}
+
+class SettingsFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "rv-settings-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    root_ = pattern;
+    Log::SetEchoToStderr(false);
+  }
+  void TearDown() override {
+    Log::SetEchoToStderr(true);
+    Paths::SetDataDir({});
+    fs::permissions(root_, fs::perms::owner_all);
+    fs::remove_all(root_);
+  }
+  // Files in `dir` whose names start with `prefix`.
+  std::vector<fs::path> Matching(const fs::path& dir, const std::string& prefix) {
+    std::vector<fs::path> out;
+    for (auto& e : fs::directory_iterator(dir))
+      if (e.path().filename().string().rfind(prefix, 0) == 0) out.push_back(e.path());
+    return out;
+  }
+  fs::path root_;
+};
+}  // namespace
+
+TEST(MemorySettings, KeepsTextAndNumbersApartByKind) {
+  MemorySettings s;
+  EXPECT_FALSE(s.HasKey("token"));
+  EXPECT_EQ(s.GetString("token", "none"), "none");
+  s.SetString("token", "abc");
+  s.SetInt("lastNewsCount", 12);
+  EXPECT_TRUE(s.HasKey("token"));
+  EXPECT_EQ(s.GetString("token"), "abc");
+  EXPECT_EQ(s.GetInt("lastNewsCount"), 12);
+  // Reading a value as the other kind gives the fallback, not a conversion.
+  EXPECT_EQ(s.GetInt("token", -1), -1);
+  EXPECT_EQ(s.GetString("lastNewsCount", "x"), "x");
+  // A key changes kind when it is set as the other kind.
+  s.SetInt("token", 3);
+  EXPECT_EQ(s.GetInt("token"), 3);
+  EXPECT_EQ(s.GetString("token"), "");
+  s.DeleteKey("token");
+  EXPECT_FALSE(s.HasKey("token"));
+  s.DeleteKey("never-there");
+}
+
+TEST(MemorySettings, CurrentIsAnInMemoryStoreUntilOneIsInstalled) {
+  auto mine = std::make_shared<MemorySettings>();
+  Settings::SetCurrent(mine);
+  Settings::Current().SetString("firstLoad", "Y");
+  EXPECT_EQ(mine->GetString("firstLoad"), "Y");
+  Settings::SetCurrent(nullptr);
+  EXPECT_FALSE(Settings::Current().HasKey("firstLoad"));
+}
+
+TEST_F(SettingsFiles, ValuesSurviveReopeningWhateverTheyHold) {
+  struct Case {
+    std::string key;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {"token", "d41d8cd98f00b204e9800998ecf8427e"},
+      {"empty", ""},
+      {"tab\tkey", "a\tb"},
+      {"new\nline", "first\nsecond\r\nthird"},
+      {"back\\slash", "C:\\path\\n not a newline\\"},
+      {"unicode", "Müller \xF0\x9F\x92\xAA"},
+      {"spaces", "  leading and trailing  "},
+  };
+  fs::path file = root_ / "config" / "local.settings";
+  {
+    FileSettings s(file);
+    for (auto& c : cases) s.SetString(c.key, c.text);
+    s.SetInt("lastNewsID", -2147483647 - 1);
+    s.SetInt("terms", 1);
+    EXPECT_FALSE(s.SaveFailed());
+  }
+  FileSettings again(file);
+  for (auto& c : cases) EXPECT_EQ(again.GetString(c.key, "missing"), c.text) << c.key;
+  EXPECT_EQ(again.GetInt("lastNewsID"), -2147483647 - 1);
+  EXPECT_EQ(again.GetInt("terms"), 1);
+  EXPECT_EQ(again.Values().size(), cases.size() + 2);
+  again.DeleteKey("terms");
+  EXPECT_FALSE(FileSettings(file).HasKey("terms"));
+}
+
+TEST_F(SettingsFiles, FileIsPrivateInAPrivateFolder) {
+  fs::path dir = root_ / "nested" / "ringvale";
+  FileSettings s(dir / "local.settings");
+  EXPECT_FALSE(fs::exists(dir)) << "nothing is written before the first change";
+  s.SetString("token", "secret");
+  EXPECT_EQ(ModeOf(dir), 0700u);
+  EXPECT_EQ(ModeOf(dir / "local.settings"), 0600u);
+}
+
+TEST_F(SettingsFiles, LoosePermissionsAreTightened) {
+  fs::path dir = root_ / "ringvale";
+  fs::create_directories(dir);
+  fs::permissions(dir, fs::perms::all);
+  WriteFile(dir / "local.settings", "ringvale-settings 1\nt\ttoken\tabc\n");
+  fs::permissions(dir / "local.settings", fs::perms::owner_read | fs::perms::owner_write |
+                                              fs::perms::group_read | fs::perms::others_read);
+  FileSettings s(dir / "local.settings");
+  EXPECT_EQ(s.GetString("token"), "abc");
+  EXPECT_EQ(ModeOf(dir / "local.settings"), 0600u);
+  s.SetInt("terms", 1);
+  EXPECT_EQ(ModeOf(dir), 0700u);
+}
+
+TEST_F(SettingsFiles, EveryChangeReplacesTheFileByRename) {
+  fs::path file = root_ / "local.settings";
+  FileSettings s(file);
+  s.SetString("token", "one");
+  struct stat before {};
+  ASSERT_EQ(::stat(file.c_str(), &before), 0);
+  s.SetString("token", "two");
+  struct stat after {};
+  ASSERT_EQ(::stat(file.c_str(), &after), 0);
+  // A new inode: the file was replaced whole, not rewritten in place.
+  EXPECT_NE(before.st_ino, after.st_ino);
+  EXPECT_EQ(ReadFile(file), "ringvale-settings 1\nt\ttoken\ttwo\n");
+  EXPECT_TRUE(Matching(root_, "local.settings.tmp").empty()) << "no temp file is left behind";
+}
+
+TEST_F(SettingsFiles, AFailedWriteKeepsTheOldFileWhole) {
+  fs::path file = root_ / "local.settings";
+  FileSettings s(file);
+  s.SetString("token", "kept");
+  const std::string good = ReadFile(file);
+  // The temp file's name taken by a folder: the write cannot happen.
+  fs::create_directory(root_ / "local.settings.tmp");
+  LogCapture log;
+  s.SetString("token", "lost");
+  EXPECT_TRUE(s.SaveFailed());
+  EXPECT_EQ(ReadFile(file), good);
+  EXPECT_EQ(log.Messages(LogLevel::Warning).size(), 1u);
+  // The value is still held for this run, and the next good write stores it.
+  EXPECT_EQ(s.GetString("token"), "lost");
+  fs::remove(root_ / "local.settings.tmp");
+  s.SetInt("terms", 1);
+  EXPECT_FALSE(s.SaveFailed());
+  EXPECT_EQ(FileSettings(file).GetString("token"), "lost");
+}
+
+TEST_F(SettingsFiles, AnUnreadableFileIsSetAsideAndTheStoreStartsClean) {
+  const std::vector<std::pair<std::string, std::string>> broken = {
+      {"empty", ""},
+      {"no header", "t\ttoken\tabc\n"},
+      {"other format", "{\"token\": \"abc\"}\n"},
+      {"cut mid-line", "ringvale-settings 1\nt\ttoken\tab"},
+      {"missing field", "ringvale-settings 1\nt\ttoken\n"},
+      {"extra field", "ringvale-settings 1\nt\ttoken\ta\tb\n"},
+      {"bad escape", "ringvale-settings 1\nt\ttoken\tab\\x\n"},
+      {"not a number", "ringvale-settings 1\ni\tterms\tone\n"},
+      {"number too big", "ringvale-settings 1\ni\tterms\t2147483648\n"},
+      {"unknown kind", "ringvale-settings 1\nf\tterms\t1.5\n"},
+  };
+  for (auto& [name, text] : broken) {
+    SCOPED_TRACE(name);
+    fs::path dir = root_ / ("case-" + std::to_string(&name - &broken[0].first));
+    fs::create_directories(dir);
+    fs::path file = dir / "local.settings";
+    WriteFile(file, text);
+    LogCapture log;
+    FileSettings s(file);
+    EXPECT_TRUE(s.Values().empty());
+    ASSERT_EQ(log.Messages(LogLevel::Warning).size(), 1u);
+    auto aside = Matching(dir, "local.settings.corrupt-");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadFile(aside[0]), text) << "the damaged file is kept as it was";
+    EXPECT_FALSE(fs::exists(file));
+    s.SetString("token", "fresh");
+    EXPECT_EQ(FileSettings(file).GetString("token"), "fresh");
+  }
+}
+
+TEST_F(SettingsFiles, OneServersTokenIsUntouchedByAnothers) {
+  Paths::SetDataDir(root_);
+  auto local = FileSettings::ForServer("");
+  auto a = FileSettings::ForServer("https://a.example");
+  auto b = FileSettings::ForServer("https://b.example");
+  local->SetString("token", "local-token");
+  a->SetString("token", "a-token");
+  b->SetString("token", "b-token");
+  b->SetInt("lastNewsCount", 9);
+  EXPECT_EQ(FileSettings::ForServer("")->GetString("token"), "local-token");
+  EXPECT_EQ(FileSettings::ForServer("https://a.example")->GetString("token"), "a-token");
+  EXPECT_FALSE(FileSettings::ForServer("https://a.example")->HasKey("lastNewsCount"));
+  EXPECT_EQ(FileSettings::ForServer("https://b.example/")->GetString("token"), "b-token");
+  EXPECT_EQ(a->File().parent_path(), root_ / "config");
+}
+
+TEST(SettingsFileNames, AreSafeAndKeepServersApart) {
+  EXPECT_EQ(FileSettings::FileNameFor(""), "local.settings");
+  // The same server however it is written.
+  EXPECT_EQ(FileSettings::FileNameFor("https://Game.Example/"), FileSettings::FileNameFor("https://game.example"));
+  // Different servers, ports or paths are different stores.
+  EXPECT_NE(FileSettings::FileNameFor("https://game.example"), FileSettings::FileNameFor("https://game.example:8443"));
+  EXPECT_NE(FileSettings::FileNameFor("https://game.example/a"), FileSettings::FileNameFor("https://game.example/b"));
+  EXPECT_NE(FileSettings::FileNameFor("http://127.0.0.1:1"), FileSettings::FileNameFor("http://127.0.0.1:2"));
+  // Nothing in the address chooses a path.
+  for (const std::string& address : std::vector<std::string>{"../../etc/passwd", "https://../../x", "/abs/path", "https://a.example/../../..",
+                              "..", ".", std::string(300, 'a'), "https://h\nost\\x"}) {
+    std::string name = FileSettings::FileNameFor(address);
+    EXPECT_EQ(name.find('/'), std::string::npos) << address;
+    EXPECT_EQ(name.find('\\'), std::string::npos) << address;
+    EXPECT_EQ(name.find('\n'), std::string::npos) << address;
+    EXPECT_EQ(name.rfind("server-", 0), 0u) << address;
+    EXPECT_LT(name.size(), 100u) << address;
+  }
+}
+
+TEST(Paths, FollowXdgUnlessADataDirIsGiven) {
+  const char* oldConfig = std::getenv("XDG_CONFIG_HOME");
+  const char* oldState = std::getenv("XDG_STATE_HOME");
+  const char* oldHome = std::getenv("HOME");
+  std::string savedConfig = oldConfig ? oldConfig : "", savedState = oldState ? oldState : "",
+              savedHome = oldHome ? oldHome : "";
+
+  ::setenv("HOME", "/home/player", 1);
+  ::setenv("XDG_CONFIG_HOME", "/xdg/config", 1);
+  ::setenv("XDG_STATE_HOME", "relative/state", 1);  // not absolute: ignored
+  ::unsetenv("XDG_DATA_HOME");
+  EXPECT_EQ(Paths::ConfigDir(), fs::path("/xdg/config/ringvale"));
+  EXPECT_EQ(Paths::StateDir(), fs::path("/home/player/.local/state/ringvale"));
+  EXPECT_EQ(Paths::DataDir(), fs::path("/home/player/.local/share/ringvale"));
+
+  Paths::SetDataDir("/portable");
+  EXPECT_EQ(Paths::ConfigDir(), fs::path("/portable/config"));
+  EXPECT_EQ(Paths::DataDir(), fs::path("/portable/data"));
+  EXPECT_EQ(Paths::StateDir(), fs::path("/portable/state"));
+  Paths::SetDataDir({});
+  EXPECT_EQ(Paths::ConfigDir(), fs::path("/xdg/config/ringvale"));
+
+  auto restore = [](const char* name, const char* old, const std::string& saved) {
+    if (old) ::setenv(name, saved.c_str(), 1);
+    else ::unsetenv(name);
+  };
+  restore("XDG_CONFIG_HOME", oldConfig, savedConfig);
+  restore("XDG_STATE_HOME", oldState, savedState);
+  restore("HOME", oldHome, savedHome);
+}
