@@ -1,0 +1,371 @@
+#include "platform/web_client.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/app.h"
+#include "platform/settings.h"
+
+namespace {
+CURL* Easy(void* p) { return static_cast<CURL*>(p); }
+CURLM* Multi(void* p) { return static_cast<CURLM*>(p); }
+
+// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
+bool ValidUtf8(std::string_view s) {
+  size_t i = 0, n = s.size();
+  while (i < n) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    size_t len;
+    uint32_t cp;
+    if (c >= 0xC2 && c <= 0xDF) len = 2, cp = c & 0x1F;
+    else if (c >= 0xE0 && c <= 0xEF) len = 3, cp = c & 0x0F;
+    else if (c >= 0xF0 && c <= 0xF4) len = 4, cp = c & 0x07;
+    else return false;
+    if (i + len > n) return false;
+    for (size_t k = 1; k < len; ++k) {
+      unsigned char cc = static_cast<unsigned char>(s[i + k]);
+      if ((cc & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (cc & 0x3F);
+    }
+    if ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
+        (cp >= 0xD800 && cp <= 0xDFFF))
+      return false;
+    i += len;
+  }
+  return true;
+}
+
+bool IsLoopbackHost(std::string host) {
+  std::transform(host.begin(), host.end(), host.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (host == "localhost" || host == "[::1]") return true;
+  // Dotted IPv4 with 127 as the first octet.
+  int octets[4];
+  size_t pos = 0;
+  for (int k = 0; k < 4; ++k) {
+    if (k > 0) {
+      if (pos >= host.size() || host[pos] != '.') return false;
+      ++pos;
+    }
+    size_t start = pos;
+    int value = 0;
+    while (pos < host.size() && std::isdigit(static_cast<unsigned char>(host[pos])) && pos - start < 3)
+      value = value * 10 + (host[pos++] - '0');
+    if (pos == start || value > 255) return false;
+    octets[k] = value;
+  }
+  return pos == host.size() && octets[0] == 127;
+}
+}  // namespace
+
+std::string_view WebResultName(WebResult result) {
+  switch (result) {
+    case WebResult::InProgress: return "in progress";
+    case WebResult::Success: return "success";
+    case WebResult::ConnectionError: return "connection error";
+    case WebResult::ProtocolError: return "protocol error";
+    case WebResult::DataProcessingError: return "data processing error";
+  }
+  return "?";
+}
+
+WebOptions WebOptions::FromSettings(const Settings& settings) {
+  WebOptions o;
+  auto read = [&](std::string_view key, int64_t& field) {
+    int32_t v = settings.GetInt(key, 0);
+    if (v > 0) field = v;
+  };
+  read(kConnectTimeoutKey, o.connectTimeoutMs);
+  read(kTimeoutKey, o.timeoutMs);
+  read(kMaxReplyKey, o.maxReplyBytes);
+  return o;
+}
+
+// ---------------------------------------------------------------- WebRequest
+
+WebRequest::WebRequest(Private, WebClient& client, std::string url) : client_(&client), url_(std::move(url)) {}
+
+WebRequest::~WebRequest() {
+  if (easy_) {
+    if (client_) curl_multi_remove_handle(Multi(client_->multi_), Easy(easy_));
+    curl_easy_cleanup(Easy(easy_));
+  }
+  curl_slist_free_all(static_cast<curl_slist*>(headers_));
+  if (client_) client_->Detach(*this);
+}
+
+const std::string& WebRequest::Empty() {
+  static const std::string empty;
+  return empty;
+}
+
+void WebRequest::Finish(WebResult result, long code, std::string error) {
+  result_ = result;
+  responseCode_ = code;
+  error_ = std::move(error);
+  finished_ = true;
+  if (result != WebResult::Success && result != WebResult::DataProcessingError &&
+      result != WebResult::ProtocolError)
+    body_.clear();  // never hand on part of a body
+}
+
+void WebRequest::Abort() {
+  if (delivered_) return;
+  if (easy_) {
+    if (client_) curl_multi_remove_handle(Multi(client_->multi_), Easy(easy_));
+    curl_easy_cleanup(Easy(easy_));
+    easy_ = nullptr;
+  }
+  curl_slist_free_all(static_cast<curl_slist*>(headers_));
+  headers_ = nullptr;
+  Finish(WebResult::ConnectionError, 0, "Request aborted");
+  delivered_ = true;
+  if (client_) client_->Detach(*this);
+}
+
+size_t WebRequest::OnBody(char* data, size_t size, size_t count, void* self) {
+  auto* r = static_cast<WebRequest*>(self);
+  size_t bytes = size * count;
+  if (static_cast<int64_t>(r->body_.size() + bytes) > r->maxReplyBytes_) {
+    r->oversize_ = true;
+    return 0;  // libcurl ends the transfer with a write error
+  }
+  r->body_.append(data, bytes);
+  return bytes;
+}
+
+// ----------------------------------------------------------------- WebClient
+
+WebClient& WebClient::Instance() {
+  static WebClient client;
+  return client;
+}
+
+WebClient::WebClient() {
+  curl_global_init(CURL_GLOBAL_DEFAULT);
+  multi_ = curl_multi_init();
+  share_ = curl_share_init();
+  // Single-threaded use: the share needs no lock functions.
+  curl_share_setopt(static_cast<CURLSH*>(share_), CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
+}
+
+WebClient::~WebClient() {
+  if (hookedApp_ && App::Current() == hookedApp_) static_cast<App*>(hookedApp_)->RemoveHook(hookId_);
+  for (WebRequest* r : active_) {
+    if (r->easy_) {
+      curl_multi_remove_handle(Multi(multi_), Easy(r->easy_));
+      curl_easy_cleanup(Easy(r->easy_));
+      r->easy_ = nullptr;
+    }
+    r->client_ = nullptr;
+  }
+  active_.clear();
+  curl_multi_cleanup(Multi(multi_));
+  curl_share_cleanup(static_cast<CURLSH*>(share_));
+}
+
+bool WebClient::UrlAllowed(std::string_view url, std::string* reason) {
+  auto fail = [&](const char* why) {
+    if (reason) *reason = why;
+    return false;
+  };
+  CURLU* u = curl_url();
+  std::string text(url);
+  char* scheme = nullptr;
+  char* host = nullptr;
+  if (curl_url_set(u, CURLUPART_URL, text.c_str(), 0) != CURLUE_OK) {
+    curl_url_cleanup(u);
+    return fail("The address is not a valid URL");
+  }
+  curl_url_get(u, CURLUPART_SCHEME, &scheme, 0);
+  curl_url_get(u, CURLUPART_HOST, &host, 0);
+  std::string s = scheme ? scheme : "", h = host ? host : "";
+  curl_free(scheme);
+  curl_free(host);
+  curl_url_cleanup(u);
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (s == "https") return true;
+  if (s != "http") return fail("Only http and https addresses are supported");
+  if (!IsLoopbackHost(h)) return fail("Plain http is allowed only to loopback addresses; use https");
+  return true;
+}
+
+std::shared_ptr<WebRequest> WebClient::PostForm(std::string url, const WebForm& form) {
+  std::string body;
+  for (const auto& [name, value] : form.fields) {
+    if (!body.empty()) body += '&';
+    char* n = curl_easy_escape(nullptr, name.data(), static_cast<int>(name.size()));
+    char* v = curl_easy_escape(nullptr, value.data(), static_cast<int>(value.size()));
+    if (n) body += n;
+    body += '=';
+    if (v) body += v;
+    curl_free(n);
+    curl_free(v);
+  }
+  return Start(std::move(url), "POST", std::move(body), "application/x-www-form-urlencoded");
+}
+
+std::shared_ptr<WebRequest> WebClient::PostJson(std::string url, std::string json) {
+  return Start(std::move(url), "POST", std::move(json), "application/json");
+}
+
+std::shared_ptr<WebRequest> WebClient::Get(std::string url) {
+  return Start(std::move(url), "GET", {}, "application/json");
+}
+
+std::shared_ptr<WebRequest> WebClient::Start(std::string url, std::string method, std::string body,
+                                             const char* contentType) {
+  HookIntoApp();
+  auto request = std::make_shared<WebRequest>(WebRequest::Private{}, *this, std::move(url));
+  WebRequest& r = *request;
+  r.startFrame_ = CurrentFrame();
+  r.startEpoch_ = epoch_;
+  r.maxReplyBytes_ = options_.maxReplyBytes;
+  active_.push_back(&r);
+
+  std::string reason;
+  if (!UrlAllowed(r.url_, &reason)) {
+    r.Finish(WebResult::ConnectionError, 0, reason);  // refused before any connection
+    return request;
+  }
+  CURL* easy = curl_easy_init();
+  if (!easy) {
+    r.Finish(WebResult::ConnectionError, 0, "Could not create a web request");
+    return request;
+  }
+  r.easy_ = easy;
+  curl_easy_setopt(easy, CURLOPT_URL, r.url_.c_str());
+  curl_easy_setopt(easy, CURLOPT_PRIVATE, &r);
+  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, r.errorBuffer_);
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebRequest::OnBody);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &r);
+  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);  // a redirect could leave loopback over http
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options_.connectTimeoutMs));
+  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(options_.timeoutMs));
+  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options_.maxReplyBytes));
+  // The shared cookie store; "" turns the cookie engine on without a file.
+  curl_easy_setopt(easy, CURLOPT_SHARE, share_);
+  curl_easy_setopt(easy, CURLOPT_COOKIEFILE, "");
+
+  curl_slist* headers = nullptr;
+  headers = curl_slist_append(headers, (std::string("Content-Type: ") + contentType).c_str());
+  if (method == "POST") {
+    // No "Expect: 100-continue" round trip before large bodies.
+    headers = curl_slist_append(headers, "Expect:");
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+    curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, body.c_str());
+  } else {
+    curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+  }
+  r.headers_ = headers;
+  curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+
+  if (curl_multi_add_handle(Multi(multi_), easy) != CURLM_OK) {
+    curl_easy_cleanup(easy);
+    r.easy_ = nullptr;
+    r.Finish(WebResult::ConnectionError, 0, "Could not start the web request");
+  }
+  return request;
+}
+
+void WebClient::Detach(WebRequest& request) { std::erase(active_, &request); }
+
+namespace {
+// Held by the poll hook we install in an App: when the App drops the hook
+// (it is removed, or the App is destroyed) the lease tells the client.
+struct HookLease {
+  std::function<void()> onGone;
+  ~HookLease() { onGone(); }
+};
+}  // namespace
+
+void WebClient::HookIntoApp() {
+  App* app = App::Current();
+  if (!app || app == hookedApp_) return;
+  if (hookedApp_) static_cast<App*>(hookedApp_)->RemoveHook(hookId_);
+  auto lease = std::make_shared<HookLease>();
+  lease->onGone = [this, app] {
+    if (hookedApp_ == app) {
+      hookedApp_ = nullptr;
+      ++epoch_;  // frame numbers of the next App are not comparable
+    }
+  };
+  hookedApp_ = app;
+  hookId_ = app->AddHook(FramePhase::Poll, [this, lease] { Poll(); });
+}
+
+uint64_t WebClient::CurrentFrame() const {
+  if (frameSource_) return frameSource_();
+  if (App* app = App::Current()) return app->Frame();
+  // Without an App each Poll is a frame; between polls we are in the frame
+  // that the next poll ends.
+  return inPoll_ ? pollCount_ : pollCount_ + 1;
+}
+
+void WebClient::Poll() {
+  if (!frameSource_ && !App::Current()) ++pollCount_;
+  inPoll_ = true;
+  uint64_t frame = CurrentFrame();
+  if (!active_.empty()) {
+    int running = 0;
+    curl_multi_perform(Multi(multi_), &running);
+    int left = 0;
+    while (CURLMsg* msg = curl_multi_info_read(Multi(multi_), &left)) {
+      if (msg->msg != CURLMSG_DONE) continue;
+      CURL* easy = msg->easy_handle;
+      CURLcode code = msg->data.result;
+      WebRequest* r = nullptr;
+      curl_easy_getinfo(easy, CURLINFO_PRIVATE, reinterpret_cast<char**>(&r));
+      long status = 0;
+      curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+      curl_multi_remove_handle(Multi(multi_), easy);
+      curl_easy_cleanup(easy);
+      if (!r) continue;
+      r->easy_ = nullptr;
+      if (r->oversize_ || code == CURLE_FILESIZE_EXCEEDED) {
+        r->Finish(WebResult::ConnectionError, status,
+                  "The reply is larger than " + std::to_string(r->maxReplyBytes_) + " bytes");
+      } else if (code != CURLE_OK) {
+        std::string error = r->errorBuffer_[0] ? r->errorBuffer_ : curl_easy_strerror(code);
+        r->Finish(WebResult::ConnectionError, status, std::move(error));
+      } else if (status >= 400) {
+        r->Finish(WebResult::ProtocolError, status, "HTTP status " + std::to_string(status));
+      } else if (!ValidUtf8(r->body_)) {
+        r->Finish(WebResult::DataProcessingError, status, "The reply is not valid UTF-8 text");
+      } else {
+        r->Finish(WebResult::Success, status, {});
+      }
+    }
+    Deliver(frame);
+  }
+  inPoll_ = false;
+}
+
+void WebClient::Deliver(uint64_t frame) {
+  // Snapshot: handing out never changes the list, but stay safe.
+  std::vector<WebRequest*> ready;
+  for (WebRequest* r : active_)
+    if (r->finished_ && (r->startEpoch_ != epoch_ || frame > r->startFrame_)) ready.push_back(r);
+  for (WebRequest* r : ready) {
+    r->delivered_ = true;
+    std::erase(active_, r);
+  }
+}
+
+void WebClient::ClearCookies() {
+  CURL* easy = curl_easy_init();
+  if (!easy) return;
+  curl_easy_setopt(easy, CURLOPT_SHARE, share_);
+  curl_easy_setopt(easy, CURLOPT_COOKIEFILE, "");
+  curl_easy_setopt(easy, CURLOPT_COOKIELIST, "ALL");
+  curl_easy_cleanup(easy);
+}
