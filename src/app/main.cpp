@@ -1,0 +1,108 @@
+// ringvale: the game client. Opens the portrait window, or draws offscreen
+// for --screenshot and --automation (no display needed).
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/app_log.h"
+#include "app/asset_dir.h"
+#include "app/automation.h"
+#include "app/options.h"
+#include "platform/app.h"
+#include "platform/log.h"
+#include "platform/paths.h"
+#include "platform/render/game_window.h"
+#include "platform/render/screenshot.h"
+#include "platform/web_client.h"
+#include "scenes/showcase/kit_showcase.h"
+
+namespace {
+// The server address without any user:password part, for the log.
+std::string ShownAddress(const std::string& url) {
+  size_t scheme = url.find("://");
+  size_t at = url.find('@');
+  size_t slash = url.find('/', scheme == std::string::npos ? 0 : scheme + 3);
+  if (scheme != std::string::npos && at != std::string::npos && (slash == std::string::npos || at < slash))
+    return url.substr(0, scheme + 3) + url.substr(at + 1);
+  return url;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  auto parsed = ParseOptions(args, error);
+  if (!parsed) {
+    std::fprintf(stderr, "ringvale: %s\n%s", error.c_str(), UsageText().c_str());
+    return 2;
+  }
+  const AppOptions& opt = *parsed;
+  if (opt.help) {
+    std::fputs(UsageText().c_str(), stdout);
+    return 0;
+  }
+  if (opt.version) {
+    std::printf("ringvale %s\n", RINGVALE_VERSION_TEXT);
+    return 0;
+  }
+  if (!opt.dataDir.empty()) Paths::SetDataDir(opt.dataDir);
+  AppLogFile logFile(Paths::StateDir());
+  bool offscreen = !opt.screenshot.empty() || !opt.automation.empty();
+  Log::Info(std::string("Ringvale ") + RINGVALE_VERSION_TEXT + " starting" + (offscreen ? " offscreen" : ""));
+  if (!opt.server.empty()) Log::Info("Server: " + ShownAddress(opt.server));
+
+  App app;
+  app.versionText = RINGVALE_VERSION_TEXT;
+  RegisterKitShowcase(app);
+  // The kit showcase is the first scene until the game's start scene exists.
+  app.LoadScene(kKitShowcaseScene);
+
+  std::string assets = FindAssetDir();
+  int width = opt.windowW > 0 ? opt.windowW : 540;
+  int height = opt.windowH > 0 ? opt.windowH : 960;
+
+  if (!opt.automation.empty()) {
+    std::ifstream in(opt.automation);
+    if (!in) {
+      std::fprintf(stderr, "ringvale: cannot read %s\n", opt.automation.c_str());
+      return 2;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    auto steps = ParseAutomation(text.str(), error);
+    if (!steps) {
+      std::fprintf(stderr, "ringvale: %s: %s\n", opt.automation.c_str(), error.c_str());
+      return 2;
+    }
+    AutomationHooks hooks;
+    hooks.screenshot = [&](const std::string& file) { return SaveScreenshot(app, file, width, height, assets); };
+    hooks.requestsInFlight = [] { return WebClient::Instance().InFlight(); };
+    AutomationRunner runner(app, hooks);
+    if (!runner.Run(*steps, std::cerr)) return 1;
+    if (opt.screenshot.empty()) return 0;
+  }
+
+  if (!opt.screenshot.empty()) {
+    // The manual clock: --after seconds of game run in no wall time.
+    app.Advance(opt.after);
+    if (!SaveScreenshot(app, opt.screenshot, width, height, assets)) return 1;
+    Log::Info("Screenshot written: " + opt.screenshot);
+    return 0;
+  }
+
+  WindowOptions window;
+  window.width = opt.windowW;
+  window.height = opt.windowH;
+  window.assetDir = assets;
+  GameWindow game(app, window);
+  if (!game.Ok()) {
+    std::fprintf(stderr, "ringvale: no window could be opened (try --screenshot FILE to draw offscreen)\n");
+    return 1;
+  }
+  game.Run();
+  Log::Info("Ringvale closed");
+  return 0;
+}

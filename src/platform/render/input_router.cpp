@@ -1,0 +1,143 @@
+#include "platform/render/input_router.h"
+
+#include <cmath>
+
+#include "platform/app.h"
+#include "platform/button.h"
+#include "platform/image.h"
+#include "platform/layout.h"
+#include "platform/scroll_view.h"
+#include "platform/text_input.h"
+#include "platform/view.h"
+
+namespace {
+constexpr Rect kCanvas{0, 0, kCanvasWidth, kCanvasHeight};
+
+bool TakesPointer(const View& v) {
+  if (v.GetComponent<Button>() || v.GetComponent<TextInput>() || v.GetComponent<ScrollView>()) return true;
+  for (auto* image : v.GetComponents<Image>())
+    if (image->raycastTarget) return true;
+  return false;
+}
+
+// The view at or above `v` that handles a tap.
+View* Handler(View* v) {
+  for (; v; v = v->Parent())
+    if (v->GetComponent<Button>() || v->GetComponent<TextInput>()) return v;
+  return nullptr;
+}
+}  // namespace
+
+void InputRouter::Layout() {
+  items_.clear();
+  for (View* root : {&app_.SceneRoot(), &app_.KeptRoot()})
+    ListRootChildren(*root, kCanvas, {app_.Now(), false}, items_);
+}
+
+View* InputRouter::HitTest(Vec2 p) {
+  Layout();
+  for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
+    View& v = *it->view;
+    if (!v.ActiveInHierarchy()) continue;
+    if (it->rect.Contains(p) && it->clip.Contains(p) && TakesPointer(v)) return &v;
+  }
+  return nullptr;
+}
+
+ScrollView* InputRouter::ScrollViewAt(View* v) {
+  for (; v; v = v->Parent())
+    if (auto* s = v->GetComponent<ScrollView>(); s && s->IsActive()) return s;
+  return nullptr;
+}
+
+void InputRouter::PointerDown(Vec2 p) {
+  View* hit = HitTest(p);
+  down_ = true;
+  dragging_ = false;
+  pressAt_ = last_ = p;
+  pressed_ = Handler(hit);
+  ScrollView* scroll = ScrollViewAt(hit);
+  dragView_ = scroll ? scroll->view() : nullptr;
+}
+
+void InputRouter::PointerMove(Vec2 p) {
+  if (!down_) return;
+  if (!dragging_ && std::hypot(p.x - pressAt_.x, p.y - pressAt_.y) > dragThreshold && dragView_) {
+    dragging_ = true;
+    pressed_.Reset();  // a drag is not a tap
+  }
+  if (dragging_ && dragView_) {
+    if (auto* scroll = dragView_->GetComponent<ScrollView>()) {
+      // Content follows the finger: moving up scrolls on.
+      float delta = scroll->axis == Axis::Vertical ? last_.y - p.y : last_.x - p.x;
+      scroll->ScrollBy(delta);
+    }
+  }
+  last_ = p;
+}
+
+void InputRouter::PointerUp(Vec2 p) {
+  if (!down_) return;
+  down_ = false;
+  Ref<View> pressed = pressed_;
+  pressed_.Reset();
+  dragView_.Reset();
+  if (dragging_) return;
+  View* handler = Handler(HitTest(p));
+  if (!handler || !pressed.Is(handler)) {
+    // A tap that lands on nothing that takes it still leaves the focused field.
+    if (!handler) Focus(nullptr);
+    return;
+  }
+  if (auto* input = handler->GetComponent<TextInput>()) {
+    if (input->interactable) Focus(input);
+    return;
+  }
+  Focus(nullptr);
+  if (auto* button = handler->GetComponent<Button>()) button->Click();
+}
+
+void InputRouter::Wheel(Vec2 p, float units) {
+  if (ScrollView* scroll = ScrollViewAt(HitTest(p))) scroll->ScrollBy(units * wheelStep);
+}
+
+TextInput* InputRouter::Focused() const {
+  TextInput* f = focus_.Get();
+  return f && f->IsActive() && f->focused ? f : nullptr;
+}
+
+void InputRouter::Focus(TextInput* input) {
+  TextInput* old = focus_.Get();
+  if (old == input) return;
+  if (old && old->focused) old->EndEdit();
+  focus_ = input;
+  if (input) input->focused = true;
+  if (onFocusChanged) onFocusChanged(input != nullptr);
+}
+
+void InputRouter::TypeText(std::string_view utf8) {
+  if (TextInput* f = Focused(); f && f->interactable) f->Insert(utf8);
+}
+
+void InputRouter::Key(InputKey key) {
+  TextInput* f = Focused();
+  if (!f) {
+    // A field hidden or destroyed while focused no longer has the keyboard.
+    focus_.Reset();
+    return;
+  }
+  switch (key) {
+    case InputKey::Backspace:
+      if (f->interactable) f->Backspace();
+      break;
+    case InputKey::Return: {
+      Ref<TextInput> keep(f);
+      f->Submit();
+      if (keep) Focus(nullptr);
+      break;
+    }
+    case InputKey::Escape:
+      Focus(nullptr);
+      break;
+  }
+}

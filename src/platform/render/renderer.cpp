@@ -1,0 +1,108 @@
+#include "platform/render/renderer.h"
+
+#include <cmath>
+
+#include "platform/app.h"
+#include "platform/image.h"
+#include "platform/layout.h"
+#include "platform/render/tween_player.h"
+#include "platform/text_input.h"
+#include "platform/view.h"
+
+namespace {
+constexpr Rect kCanvas{0, 0, kCanvasWidth, kCanvasHeight};
+
+Color Faded(Color c, float alpha) {
+  if (alpha >= 1) return c;
+  return c.WithAlpha(static_cast<uint8_t>(std::lround(c.a * std::max(0.f, alpha))));
+}
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* target, std::string assetDir, RendererLook look)
+    : look(look), painter_(target, std::move(assetDir), FindFontFiles()) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Begin(int outputW, int outputH) {
+  painter_.BeginFrame(outputW, outputH, look.letterbox, look.background);
+  items_.clear();
+}
+
+void Renderer::Draw(App& app, int outputW, int outputH) {
+  Begin(outputW, outputH);
+  DrawListOptions options{app.Now(), true};
+  for (View* root : {&app.SceneRoot(), &app.KeptRoot()}) ListRootChildren(*root, kCanvas, options, items_);
+  DrawItems(app.Now());
+}
+
+void Renderer::DrawTree(View& root, int outputW, int outputH, Ticks now) {
+  Begin(outputW, outputH);
+  ApplyLayout(root, kCanvas);
+  BuildDrawList(root, kCanvas, {now, true}, items_);
+  DrawItems(now);
+}
+
+void Renderer::DrawItems(Ticks now) {
+  const Rect* clip = nullptr;
+  for (const DrawItem& item : items_) {
+    if (item.alpha <= 0 || item.rect.w <= 0 || item.rect.h <= 0) continue;
+    if (!clip || !(*clip == item.clip)) {
+      painter_.SetClip(item.clip);
+      clip = &item.clip;
+    }
+    DrawView(item, now);
+  }
+}
+
+void Renderer::DrawView(const DrawItem& item, Ticks now) {
+  View& v = *item.view;
+  if (!painter_.Visible(item.rect)) return;
+  for (auto* image : v.GetComponents<Image>()) {
+    Fill fill{image->fillMethod, image->Fill()};
+    if (image->sprite.empty()) {
+      PanelLook panel{Faded(image->color, item.alpha), image->cornerRadius * item.scale,
+                      Faded(image->outline, item.alpha), image->outlineWidth * item.scale};
+      painter_.Panel(item.rect, panel, fill);
+    } else {
+      float angle = 0;
+      if (auto* spin = v.GetComponent<Spin>()) angle = spin->AngleAt(now);
+      painter_.Svg(image->sprite, item.rect, Faded(image->color, item.alpha), fill, angle, image->preserveAspect);
+    }
+  }
+  if (auto* text = v.GetComponent<Text>(); text && !text->text.empty()) {
+    TextStyle style = text->style;
+    style.size *= item.scale;
+    style.letterSpacing *= item.scale;
+    style.color = Faded(style.color, item.alpha);
+    painter_.Text(text->text, item.rect, style);
+  }
+  if (auto* input = v.GetComponent<TextInput>()) {
+    float pad = look.inputPadding * item.scale;
+    Rect inner{item.rect.x + pad, item.rect.y, std::max(0.f, item.rect.w - 2 * pad), item.rect.h};
+    TextStyle style = look.inputText;
+    style.size *= item.scale;
+    style.wrap = false;
+    style.valign = VAlign::Middle;
+    bool empty = input->text.empty();
+    if (empty && !input->placeholder.empty()) {
+      TextStyle hint = style;
+      hint.color = Faded(look.placeholder, item.alpha);
+      painter_.Text(input->placeholder, inner, hint);
+    }
+    // Long text keeps its end in sight: it is drawn right-aligned once it
+    // no longer fits.
+    float width = empty ? 0 : painter_.MeasureText(input->text, style, 0).x;
+    if (width > inner.w) style.align = HAlign::Right;
+    style.color = Faded(style.color, item.alpha);
+    if (!empty) painter_.Text(input->text, inner, style);
+    // The caret blinks twice a second while the field has the focus.
+    if (input->focused && (now / (kTicksPerSecond / 2)) % 2 == 0) {
+      float x = style.align == HAlign::Right ? inner.x + inner.w
+                : style.align == HAlign::Center ? inner.x + (inner.w + width) / 2
+                                                : inner.x + width;
+      float h = style.size * 1.2f;
+      painter_.Panel({x + 2 * item.scale, item.rect.y + (item.rect.h - h) / 2, 4 * item.scale, h},
+                     PanelLook{Faded(look.caret, item.alpha)});
+    }
+  }
+}

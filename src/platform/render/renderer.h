@@ -1,0 +1,50 @@
+#pragma once
+// Renderer: draws the active view tree of the App (the scene, then the views
+// kept across scenes) through a Painter: Image panels and sprites, Text,
+// TextInput fields with their caret, clipped scroll views, scale, tweens and
+// spinning images. Any SDL_Renderer will do: a window's, or an Offscreen's
+// software renderer for PNG screenshots.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/color.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/painter.h"
+#include "platform/text.h"
+
+class App;
+class View;
+struct SDL_Renderer;
+
+struct RendererLook {
+  Color letterbox = Color::Hex("#000000");
+  Color background = Color::Hex("#12131A");
+  // How a TextInput draws its text, its placeholder and its caret.
+  TextStyle inputText{};
+  Color placeholder = Color::Hex("#9AA0BC");
+  Color caret = Color::Hex("#E8463A");
+  float inputPadding = 32;
+};
+
+class Renderer {
+ public:
+  Renderer(SDL_Renderer* target, std::string assetDir, RendererLook look = {});
+  ~Renderer();
+
+  // Lays out and draws one frame onto an output of the given pixel size.
+  void Draw(App& app, int outputW, int outputH);
+  // The same for a single tree (tests, benchmarks).
+  void DrawTree(View& root, int outputW, int outputH, Ticks now);
+
+  Painter& GetPainter() { return painter_; }
+  RendererLook look;
+
+ private:
+  void Begin(int outputW, int outputH);
+  void DrawItems(Ticks now);
+  void DrawView(const DrawItem& item, Ticks now);
+
+  Painter painter_;
+  std::vector<DrawItem> items_;
+};

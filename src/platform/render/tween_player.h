@@ -1,0 +1,67 @@
+#pragma once
+// TweenPlayer: turns the triggers of the Animator on the same view into short
+// tweens of how the view is drawn (an offset, a scale and a fade applied to
+// its whole subtree; layout and hit testing are untouched). The scene says
+// which trigger plays which tween. It listens to the Animator rather than
+// consuming its triggers, so the Animator's record stays as the screen left it.
+#include <string>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/ticks.h"
+
+enum class TweenKind {
+  DropIn,     // falls in from above with a slight overshoot
+  KickAway,   // flung up and away, fading out; stays gone until the next tween
+  Shake,      // shakes sideways three times
+  Lunge,      // moves `distance` sideways and back
+  PopRise,    // pops up in size and rises, fading out at the end
+};
+
+struct Tween {
+  TweenKind kind = TweenKind::DropIn;
+  double seconds = 0.3;
+  float distance = 120;  // Lunge: signed view units toward the target
+};
+
+// How the subtree is drawn at one moment.
+struct TweenPose {
+  float dx = 0, dy = 0;
+  float scale = 1;
+  float alpha = 1;
+};
+
+class TweenPlayer : public Component {
+ public:
+  void Add(std::string trigger, Tween tween) { tweens_.push_back({std::move(trigger), tween}); }
+  // Plays a tween at once, as its trigger would.
+  void Play(const std::string& trigger);
+  TweenPose PoseAt(Ticks now) const;
+  bool Playing(Ticks now) const;
+  // The trigger of the tween played last ("" before any).
+  const std::string& LastPlayed() const { return last_; }
+
+ protected:
+  void Awake() override { Listen(); }
+  void OnEnable() override { Listen(); }
+
+ private:
+  void Listen();
+  struct Entry {
+    std::string trigger;
+    Tween tween;
+  };
+  std::vector<Entry> tweens_;
+  const Entry* current_ = nullptr;
+  Ticks startedAt_ = 0;
+  std::string last_;
+  bool listening_ = false;
+};
+
+// Spin: turns the view's image steadily (the loader's spinner).
+class Spin : public Component {
+ public:
+  explicit Spin(float degreesPerSecond = 360) : degreesPerSecond(degreesPerSecond) {}
+  float AngleAt(Ticks now) const;
+  float degreesPerSecond;
+};

@@ -1,0 +1,311 @@
+#include "scenes/showcase/kit_showcase.h"
+
+#include <string>
+
+#include "platform/animator.h"
+#include "platform/app.h"
+#include "platform/button.h"
+#include "platform/component.h"
+#include "platform/image.h"
+#include "platform/layout.h"
+#include "platform/layout_group.h"
+#include "platform/render/tween_player.h"
+#include "platform/text_input.h"
+#include "platform/view.h"
+#include "scenes/kit/kit.h"
+#include "scenes/kit/placement.h"
+#include "scenes/kit/theme.h"
+
+using namespace Theme;
+using Kit::At;
+using Kit::Inset;
+
+namespace {
+
+// Opens and closes the showcase's pop-ups; the loader walks through its
+// three icons and closes itself, as the game's loader does.
+class KitShowcaseComponent : public Component {
+ public:
+  Ref<View> modal, confirm, loader, banner, tabBar, status;
+
+  void ShowLoader() {
+    if (!loader) return;
+    StopSequence(loaderRun_);
+    loader->SetActive(true);
+    Kit::SetLoader(*loader, "Checking for available wrestlers...", 0);
+    loaderRun_ = StartSequence(RunLoader());
+  }
+  void ShowBanner() {
+    if (!banner) return;
+    banner->SetActive(true);
+    banner->GetComponent<Animator>()->SetTrigger("show");
+    StopSequence(bannerRun_);
+    bannerRun_ = StartSequence(HideLater(banner, 3.0));
+  }
+  void Say(const std::string& what) {
+    if (status) status->GetComponent<Text>()->SetText(what);
+  }
+
+ protected:
+  void Start() override { ShowBanner(); }
+
+ private:
+  Sequence RunLoader() {
+    co_await Wait(1.0);
+    Kit::SetLoader(*loader, "Found available wrestlers...", 1);
+    co_await Wait(1.0);
+    Kit::SetLoader(*loader, "Not enough coins.", 2);
+    co_await Wait(2.0);
+    loader->SetActive(false);
+  }
+  Sequence HideLater(Ref<View> view, double seconds) {
+    co_await Wait(seconds);
+    if (view) view->SetActive(false);
+  }
+  SequenceHandle loaderRun_, bannerRun_;
+};
+
+View& Section(View& content, const std::string& name, const std::string& title, float height) {
+  View& row = Kit::ListRow(content, name, height);
+  TextStyle h = Heading(kSmallSize, kMuted);
+  Kit::Label(row, "Heading", title, h, At({0, 0}, {900, 64}, {kMargin, 20}, {0, 0}));
+  return row;
+}
+
+// A wrestler's figure drawn from its layers, back to front: body, gear, belt, head.
+View& Figure(View& parent, const std::string& name, const RectTransform& rect, const std::string& body,
+             const std::vector<std::string>& gear, const std::string& belt, int head) {
+  View& fig = parent.CreateChild(name, rect);
+  Kit::Picture(fig, "Body", "bodies/" + body, RectTransform::Fill());
+  for (const auto& g : gear) Kit::Picture(fig, g, "gear/" + g, RectTransform::Fill());
+  if (!belt.empty()) Kit::Picture(fig, "Belt", "belts/" + belt, RectTransform::Fill());
+  Kit::Picture(fig, "Head", "heads/" + std::to_string(head), RectTransform::Fill());
+  return fig;
+}
+
+void WrestlerCard(View& content) {
+  View& row = Section(content, "WrestlerCard", "Wrestler card", 560);
+  Kit::Panel(row, "Spot", At({0, 0}, {300, 440}, {kMargin, 96}, {0, 0}), kArena, kPanelRadius);
+  Figure(row, "WrestlerAvatar", At({0, 0}, {280, 420}, {kMargin + 10, 104}, {0, 0}), "powera", {"Cecil"},
+         "world_pow", 4);
+  float x = kMargin + 300 + kGap + 8;
+  float w = 984 - x - kMargin;  // the row is the list's width
+  Kit::Label(row, "Name", "Brick Halloran", Heading(kBodySize, kText), At({0, 0}, {w - 96, 64}, {x, 100}, {0, 0}));
+  Kit::Picture(row, "TypeIcon", "icons/style_powerhouse", At({1, 0}, {80, 80}, {-kMargin, 92}, {1, 0}));
+  Kit::Badge(row, "Champion", "Champion", kGold, At({0, 0}, {220, 52}, {x, 176}, {0, 0}));
+  Kit::Badge(row, "Trainer", "Trainer", kGain, At({0, 0}, {190, 52}, {x + 236, 176}, {0, 0}));
+  const char* stats[] = {"Strength", "Agility", "Stamina"};
+  float fills[] = {0.86f, 0.42f, 0.64f};
+  const char* values[] = {"8", "4", "6"};
+  for (int i = 0; i < 3; ++i)
+    Kit::StatBar(row, stats[i], stats[i], fills[i], kPowerhouse, At({0, 0}, {w, 64}, {x, 256 + i * 80.f}, {0, 0}),
+                 values[i]);
+  TextStyle coins = Number(kBodySize, kGold);
+  Kit::Picture(row, "CoinIcon", "icons/coins", At({0, 0}, {56, 56}, {x, 492}, {0, 0}));
+  Kit::Label(row, "Price", "12,500", coins, At({0, 0}, {300, 56}, {x + 68, 492}, {0, 0}));
+}
+
+void Buttons(View& content, KitShowcaseComponent& show) {
+  View& row = Section(content, "Buttons", "Buttons", 480);
+  float w = (984 - 2 * kMargin - kGap) / 2;  // two columns across the row
+  View& hire = Kit::PrimaryButton(row, "AttemptHireWrestler", "Hire Wrestler", At({0, 0}, {w, kButtonHeight}, {kMargin, 96}, {0, 0}));
+  View& details = Kit::SecondaryButton(row, "ShowDetails", "Details", At({1, 0}, {w, kButtonHeight}, {-kMargin, 96}, {1, 0}));
+  View& off = Kit::PrimaryButton(row, "Disabled", "Sold Out", At({0, 0}, {w, kButtonHeight}, {kMargin, 240}, {0, 0}));
+  Kit::SetButtonEnabled(off, false);
+  View& modalBtn = Kit::SecondaryButton(row, "OpenModal", "Open Modal", At({1, 0}, {w, kButtonHeight}, {-kMargin, 240}, {1, 0}));
+  const char* icons[] = {"icons/inbox", "icons/coins", "icons/close"};
+  const char* names[] = {"Inbox", "Coins", "CloseIcon"};
+  for (int i = 0; i < 3; ++i) {
+    View& b = Kit::IconButton(row, names[i], icons[i], At({0, 0}, {kTouch, kTouch}, {kMargin + i * (kTouch + kGap), 380}, {0, 0}));
+    Kit::ButtonOf(b).onClick.AddListener(show, [&show, i, names] { show.Say(std::string("Tapped ") + names[i]); });
+  }
+  View& loaderBtn = Kit::SecondaryButton(row, "OpenLoader", "Loader", At({1, 0}, {200, kTouch}, {-kMargin - 200 - kGap, 380}, {1, 0}));
+  View& bannerBtn = Kit::SecondaryButton(row, "OpenBanner", "Banner", At({1, 0}, {200, kTouch}, {-kMargin, 380}, {1, 0}));
+  Kit::ButtonOf(hire).onClick.AddListener(show, [&show] {
+    if (show.confirm) show.confirm->SetActive(true);
+  });
+  Kit::ButtonOf(details).onClick.AddListener(show, [&show] { show.Say("Tapped Details"); });
+  Kit::ButtonOf(modalBtn).onClick.AddListener(show, [&show] {
+    if (show.modal) show.modal->SetActive(true);
+  });
+  Kit::ButtonOf(loaderBtn).onClick.AddListener(show, [&show] { show.ShowLoader(); });
+  Kit::ButtonOf(bannerBtn).onClick.AddListener(show, [&show] { show.ShowBanner(); });
+}
+
+void Bars(View& content) {
+  View& row = Section(content, "Bars", "Stat bars", 440);
+  struct Spec {
+    const char* name;
+    float fill;
+    Color color;
+    const char* value;
+  } specs[] = {{"Health", 0.82f, kGain, "164"}, {"Momentum", 0.5f, kAccent, "1.5"},
+               {"Warn", 0.28f, kWarn, "28"}, {"Overfull", 1.6f, kHighFlyer, "100"}};
+  for (int i = 0; i < 4; ++i)
+    Kit::StatBar(row, specs[i].name, specs[i].name, specs[i].fill, specs[i].color,
+                 At({0, 0}, {kCanvasWidth - 4 * kMargin, 64}, {kMargin, 96 + i * 80.f}, {0, 0}), specs[i].value);
+}
+
+void Fields(View& content, KitShowcaseComponent& show) {
+  View& row = Section(content, "Fields", "Text input", 400);
+  View& name = Kit::InputField(row, "RosterName", "Roster name", At({0, 0}, {kCanvasWidth - 4 * kMargin, 112}, {kMargin, 96}, {0, 0}), 24);
+  View& filled = Kit::InputField(row, "WrestlerName", "Wrestler name", At({0, 0}, {kCanvasWidth - 4 * kMargin, 112}, {kMargin, 224}, {0, 0}), 24);
+  filled.GetComponent<TextInput>()->SetText("Señor Relámpago");
+  auto said = [&show](std::string text) { show.Say("Submitted: " + text); };
+  name.GetComponent<TextInput>()->onSubmit.AddListener(show, said);
+  filled.GetComponent<TextInput>()->onSubmit.AddListener(show, said);
+  View& status = Kit::Label(row, "Status", "Tap a field and type; Return submits.", Small(),
+                            At({0, 0}, {kCanvasWidth - 4 * kMargin, 48}, {kMargin, 344}, {0, 0}));
+  show.status = status;
+}
+
+void Badges(View& content) {
+  View& row = Section(content, "Badges", "Badges and loader icons", 340);
+  struct Spec {
+    const char* name;
+    const char* text;
+    Color color;
+    float width;
+  } specs[] = {{"MainEvent", "Main event", kAccent, 260}, {"Gain", "+2,500", kGain, 180},
+               {"Loss", "-1,000", kLoss, 180}, {"Warn", "Warn", kWarn, 150}};
+  float x = kMargin;
+  for (auto& s : specs) {
+    Kit::Badge(row, s.name, s.text, s.color, At({0, 0}, {s.width, 56}, {x, 96}, {0, 0}));
+    x += s.width + kGap;
+  }
+  const char* icons[] = {"icons/spinner", "icons/check", "icons/error"};
+  const char* labels[] = {"Working...", "Done", "Failed"};
+  for (int i = 0; i < 3; ++i) {
+    float left = kMargin + i * 296.f;
+    View& icon = Kit::Picture(row, std::string("LoaderIcon") + std::to_string(i), icons[i], At({0, 0}, {88, 88}, {left, 190}, {0, 0}));
+    if (i == 0) icon.AddComponent<Spin>(300);
+    TextStyle t = Body();
+    t.wrap = false;
+    Kit::Label(row, std::string("LoaderText") + std::to_string(i), labels[i], t, At({0, 0}, {184, 88}, {left + 100, 190}, {0, 0}));
+  }
+}
+
+void Artwork(View& content) {
+  View& row = Section(content, "Artwork", "Artwork", 760);
+  const char* icons[] = {"style_highflyer", "style_powerhouse", "style_brawler", "style_technical", "trainer",
+                         "main_event", "world_title", "battle_belt", "medal_1", "medal_2", "medal_3"};
+  for (int i = 0; i < 11; ++i)
+    Kit::Picture(row, icons[i], std::string("icons/") + icons[i], At({0, 0}, {76, 76}, {kMargin + i * 81.f, 96}, {0, 0}));
+  // Move cards: a type background, the move picture, its name and damage.
+  const char* moves[] = {"Flying Elbow", "Spinebuster", "Haymaker", "Arm Bar"};
+  for (int i = 0; i < 4; ++i) {
+    float left = kMargin + i * 228.f;
+    View& card = Kit::Panel(row, std::string("MoveCard") + std::to_string(i + 1), At({0, 0}, {204, 300}, {left, 200}, {0, 0}),
+                            StyleColor(i + 1), 20, i == 1 ? kGold : kLine, i == 1 ? 8.f : kOutline);
+    Kit::Panel(card, "Shade", Inset(8, 200, 8, 8), Color::Hex("#00000066"), 14);
+    Kit::Picture(card, "Picture", "moves/" + std::to_string(i * 5 + 1), At({0.5f, 0}, {176, 176}, {0, 16}, {0.5f, 0}));
+    TextStyle n = Style(kCaptionSize - 4, kText, true, HAlign::Center);
+    Kit::Label(card, "MoveName", moves[i], n, Inset(12, 206, 12, 44));
+    Kit::Label(card, "Damage", std::to_string(12 + i * 7), Number(kSmallSize, kGold), Inset(0, 248, 0, 8))
+        .GetComponent<Text>()
+        ->style.align = HAlign::Center;
+  }
+  const char* cards[] = {"pin", "broken_pin", "escape", "broken_escape", "elimination"};
+  for (int i = 0; i < 5; ++i)
+    Kit::Picture(row, cards[i], std::string("cards/") + cards[i], At({0, 0}, {120, 160}, {kMargin + i * 132.f, 520}, {0, 0}));
+  for (int i = 0; i < 3; ++i)
+    Kit::Picture(row, "Gimmick" + std::to_string(i + 1), "gimmicks/" + std::to_string(i * 2 + 1),
+                 At({0, 0}, {72, 72}, {kMargin + 660 + i * 78.f, 560}, {0, 0}));
+}
+
+void Shows(View& content) {
+  View& row = Section(content, "Shows", "Shows", 640);
+  Kit::Picture(row, "ShowImage", "shows/1", At({0, 0}, {480, 270}, {kMargin, 96}, {0, 0}));
+  TextStyle showName = Heading(kBodySize, kText);
+  showName.wrap = true;
+  showName.valign = VAlign::Top;
+  Kit::Label(row, "ShowName", "Friday Night Brawl", showName, At({0, 0}, {384, 112}, {kMargin + 504, 100}, {0, 0}));
+  Kit::Label(row, "ShowDate", "08:00 PM Jan 16", Small(), At({0, 0}, {384, 48}, {kMargin + 504, 220}, {0, 0}));
+  Kit::Badge(row, "Entries", "6 entries", kRaised, At({0, 0}, {200, 52}, {kMargin + 504, 290}, {0, 0}));
+  Kit::Picture(row, "BigShow", "banners/1", At({0, 0}, {888, 222}, {kMargin, 390}, {0, 0}));
+  Kit::Label(row, "BigShowName", "Crown of the Ring", Heading(kHeadingSize, kText), At({0, 0}, {600, 222}, {kMargin + 48, 390}, {0, 0}));
+}
+
+void Figures(View& content) {
+  View& row = Section(content, "Figures", "Roster", 560);
+  struct Spec {
+    const char* body;
+    std::vector<std::string> gear;
+    const char* belt;
+    int head;
+  } specs[] = {{"highflyer", {"HF-MANTLE", "HF-WRAPS"}, "", 5},
+               {"brawler", {"B-VEST", "B-TAPE"}, "battle_all", 9},
+               {"technical", {"T-JACKET", "T-KNEEPADS"}, "", 2},
+               {"powerb", {"Avalanche", "P-BOOTS"}, "", 12}};
+  for (int i = 0; i < 4; ++i)
+    Figure(row, std::string("Figure") + std::to_string(i + 1), At({0, 0}, {230, 345}, {kMargin + i * 236.f, 110}, {0, 0}),
+           specs[i].body, specs[i].gear, specs[i].belt, specs[i].head);
+}
+
+}  // namespace
+
+void BuildKitShowcase(View& root) {
+  View& screen = Kit::ScreenFrame(root, "KitShowcase", "Ringvale Kit", true);
+  auto& show = screen.AddComponent<KitShowcaseComponent>();
+  View& body = *screen.Find("Body");
+  View& list = Kit::ScrollList(body, "List", Inset(kMargin, kGap, kMargin, kTabBarHeight));
+  View& content = Kit::ListContent(list);
+  content.GetComponent<LayoutGroup>()->padding = 0;
+  WrestlerCard(content);
+  Buttons(content, show);
+  Bars(content);
+  Fields(content, show);
+  Badges(content);
+  Artwork(content);
+  Shows(content);
+  Figures(content);
+
+  View& tabs = Kit::TabBar(screen, "Tabs",
+                           {{"RosterTab", "Roster", "icons/tab_roster"}, {"TrainingTab", "Training", "icons/tab_training"},
+                            {"StoreTab", "Store", "icons/tab_store"}, {"CommunityTab", "Community", "icons/tab_community"}});
+  show.tabBar = tabs;
+  View* row = tabs.Find("Tabs");
+  for (size_t i = 0; i < row->ChildCount(); ++i) {
+    View* tab = row->Child(i);
+    Kit::ButtonOf(*tab).onClick.AddListener(show, [&tabs, i] { Kit::SelectTab(tabs, i); });
+  }
+
+  // Pop-ups, hidden until asked for.
+  View& modal = Kit::ModalFrame(screen, "Modal", "Ring gear", {936, 900});
+  View& mbody = *modal.Find("Panel/Body");
+  Figure(mbody, "Preview", At({0.5f, 0}, {300, 450}, {0, 0}, {0.5f, 0}), "technical", {"T-ELBOWPADS"}, "", 7);
+  Kit::Label(mbody, "Description", "Elbow pads for the technical body. The dim blocks taps.",
+             Body(kMuted), Inset(0, 470, 0, kButtonHeight + kGap));
+  Kit::PrimaryButton(mbody, "Equip", "Equip", At({0.5f, 1}, {400, kButtonHeight}, {0, 0}, {0.5f, 1}));
+  Kit::ButtonOf(*modal.Find("Panel/Close")).onClick.AddListener(show, [&modal] { modal.SetActive(false); });
+  Kit::ButtonOf(*modal.Find("Panel/Body/Equip")).onClick.AddListener(show, [&modal, &show] {
+    modal.SetActive(false);
+    show.Say("Equipped the elbow pads");
+  });
+  modal.SetActive(false);
+  show.modal = modal;
+
+  View& confirm = Kit::ConfirmDialog(screen, "ConfirmModal", "Hire wrestler",
+                                     "Hire Brick Halloran for 12,500 coins?", "Hire", "Cancel");
+  auto close = [&confirm] { confirm.SetActive(false); };
+  Kit::ButtonOf(*confirm.Find("Panel/Close")).onClick.AddListener(show, close);
+  Kit::ButtonOf(*confirm.Find("Panel/Body/Cancel")).onClick.AddListener(show, close);
+  Kit::ButtonOf(*confirm.Find("Panel/Body/Confirm")).onClick.AddListener(show, [&confirm, &show] {
+    confirm.SetActive(false);
+    show.Say("Hired Brick Halloran");
+  });
+  confirm.SetActive(false);
+  show.confirm = confirm;
+
+  View& loader = Kit::Loader(screen, "Loader");
+  loader.SetActive(false);
+  show.loader = loader;
+
+  View& banner = Kit::Banner(screen, "Banner", "Roster Move", "Brick Halloran joined your roster.");
+  banner.AddComponent<Animator>();
+  banner.AddComponent<TweenPlayer>().Add("show", Tween{TweenKind::DropIn, kTweenSeconds});
+  Kit::ButtonOf(banner).onClick.AddListener(show, [&banner] { banner.SetActive(false); });
+  show.banner = banner;
+}
+
+void RegisterKitShowcase(App& app) { app.RegisterScene(kKitShowcaseScene, BuildKitShowcase); }
