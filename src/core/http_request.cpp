@@ -1,0 +1,58 @@
+#include "core/http_request.h"
+
+#include <algorithm>
+
+#include "platform/log.h"
+
+Sequence HttpRequest::Post(std::string URL, WebForm postForm, SuccessCallback callbackOnSuccess,
+                           ServerFailureCallback callbackOnServerFailure) {
+  return Exchange([url = std::move(URL), form = std::move(postForm)] { return WebClient::Instance().PostForm(url, form); },
+                  std::move(callbackOnSuccess), std::move(callbackOnServerFailure));
+}
+
+Sequence HttpRequest::Post(std::string URL, std::string jsonData, SuccessCallback callbackOnSuccess,
+                           ServerFailureCallback callbackOnServerFailure) {
+  return Exchange([url = std::move(URL), json = std::move(jsonData)] { return WebClient::Instance().PostJson(url, json); },
+                  std::move(callbackOnSuccess), std::move(callbackOnServerFailure));
+}
+
+Sequence HttpRequest::Get(std::string URL, SuccessCallback callbackOnSuccess,
+                          ServerFailureCallback callbackOnServerFailure) {
+  return Exchange([url = std::move(URL)] { return WebClient::Instance().Get(url); }, std::move(callbackOnSuccess),
+                  std::move(callbackOnServerFailure));
+}
+
+Sequence HttpRequest::Exchange(std::function<std::shared_ptr<WebRequest>()> send, SuccessCallback onSuccess,
+                               ServerFailureCallback onServerFailure) {
+  // Step 1: send, and hold the request so that CleanUp can abort it.
+  std::shared_ptr<WebRequest> mine = send();
+  request = mine;
+  inFlight_.push_back(mine);
+  co_await Until([mine] { return mine->Done(); });
+
+  // Step 2, in the first frame after the exchange finished.
+  WebResult result = mine->Result();
+  if (result == WebResult::ConnectionError || result == WebResult::ProtocolError) {
+    Log::Info(mine->Error());
+    if (onServerFailure) onServerFailure(static_cast<int32_t>(mine->ResponseCode()));
+  } else {
+    if (onSuccess) onSuccess(mine->Body());
+  }
+  // The callback may have hidden or destroyed this view; that CleanUp has
+  // already let go of everything, and releasing again is harmless.
+  Release(mine);
+}
+
+void HttpRequest::Release(const std::shared_ptr<WebRequest>& done) {
+  std::erase(inFlight_, done);
+  if (request == done) request = inFlight_.empty() ? nullptr : inFlight_.back();
+}
+
+void HttpRequest::CleanUp() {
+  StopAllSequences();
+  // Abort through a snapshot: an abort never calls back, but stay safe.
+  auto held = std::exchange(inFlight_, {});
+  for (auto& r : held) r->Abort();
+  if (request) request->Abort();
+  request.reset();
+}
