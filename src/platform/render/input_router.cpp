@@ -51,6 +51,7 @@ ScrollView* InputRouter::ScrollViewAt(View* v) {
 }
 
 void InputRouter::PointerDown(Vec2 p) {
+  DropLostFocus();
   View* hit = HitTest(p);
   down_ = true;
   dragging_ = false;
@@ -108,24 +109,33 @@ TextInput* InputRouter::Focused() const {
 
 void InputRouter::Focus(TextInput* input) {
   TextInput* old = focus_.Get();
-  if (old == input) return;
+  if (old == input && (input == nullptr) == !hadFocus_) return;
   if (old && old->focused) old->EndEdit();
   focus_ = input;
   if (input) input->focused = true;
-  if (onFocusChanged) onFocusChanged(input != nullptr);
+  if (hadFocus_ != (input != nullptr) && onFocusChanged) onFocusChanged(input != nullptr);
+  hadFocus_ = input != nullptr;
+}
+
+void InputRouter::DropLostFocus() {
+  // A field hidden, destroyed or left by code while focused no longer has the keyboard.
+  if (TextInput* f = focus_.Get(); f && f->IsActive() && f->focused) return;
+  focus_.Reset();
+  if (hadFocus_) {
+    hadFocus_ = false;
+    if (onFocusChanged) onFocusChanged(false);
+  }
 }
 
 void InputRouter::TypeText(std::string_view utf8) {
+  DropLostFocus();
   if (TextInput* f = Focused(); f && f->interactable) f->Insert(utf8);
 }
 
 void InputRouter::Key(InputKey key) {
+  DropLostFocus();
   TextInput* f = Focused();
-  if (!f) {
-    // A field hidden or destroyed while focused no longer has the keyboard.
-    focus_.Reset();
-    return;
-  }
+  if (!f) return;
   switch (key) {
     case InputKey::Backspace:
       if (f->interactable) f->Backspace();

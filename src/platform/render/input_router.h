@@ -57,6 +57,7 @@ class InputRouter {
  private:
   void Layout();
   void Focus(TextInput* input);
+  void DropLostFocus();
   static ScrollView* ScrollViewAt(View* v);
 
   App& app_;
@@ -66,4 +67,5 @@ class InputRouter {
   Vec2 pressAt_{}, last_{};
   bool down_ = false, dragging_ = false;
   Ref<TextInput> focus_;
+  bool hadFocus_ = false;  // onFocusChanged last said true
 };

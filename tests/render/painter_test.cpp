@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <cmath>
+#include <cstdint>
+#include <memory>
+
+#include "platform/app.h"
+#include "platform/image.h"
+#include "platform/render/offscreen.h"
+#include "platform/render/painter.h"
+#include "platform/render/renderer.h"
+#include "platform/scroll_view.h"
+#include "platform/text.h"
+#include "platform/view.h"
+
+namespace {
+// 540 x 960 output: one pixel is two view units.
+constexpr int kW = 540, kH = 960;
+constexpr Color kBackground = Color::Hex("#000000");
+constexpr Color kRed = Color::Hex("#FF0000");
+
+uint32_t Argb(Color c) { return 0xFF000000u | (c.r << 16) | (c.g << 8) | c.b; }
+
+struct Canvas {
+  Offscreen target{kW, kH};
+  Painter painter{target.Renderer(), RINGVALE_ASSET_DIR, FindFontFiles()};
+  void Begin() { painter.BeginFrame(kW, kH, kBackground, kBackground); }
+  uint32_t At(int x, int y) const { return target.Pixel(x, y); }
+  // Pixels of row `y` (between x0 and x1) that are not the background.
+  int Painted(int y, int x0 = 0, int x1 = kW) const {
+    int n = 0;
+    for (int x = x0; x < x1; ++x) n += At(x, y) != Argb(kBackground);
+    return n;
+  }
+};
+}  // namespace
+
+TEST(Painter, FillFractionsOutsideZeroToOneAreClamped) {
+  // A panel 400 units (200 px) wide at x = 100 units.
+  struct Case {
+    float fraction;
+    int expectedPixels;
+  } cases[] = {{-0.5f, 0}, {0.f, 0}, {0.25f, 50}, {0.5f, 100}, {1.f, 200}, {1.7f, 200}, {NAN, 0}};
+  for (const Case& c : cases) {
+    Canvas canvas;
+    canvas.Begin();
+    canvas.painter.Panel({100, 100, 400, 100}, PanelLook{kRed}, Fill{FillMethod::Horizontal, c.fraction});
+    EXPECT_EQ(canvas.Painted(75), c.expectedPixels) << "fraction " << c.fraction;
+  }
+  // Without a fill method the fraction is not looked at.
+  Canvas canvas;
+  canvas.Begin();
+  canvas.painter.Panel({100, 100, 400, 100}, PanelLook{kRed}, Fill{FillMethod::None, 0.f});
+  EXPECT_EQ(canvas.Painted(75), 200);
+}
+
+TEST(Painter, ImageFillIsClampedThroughTheViewTree) {
+  App app;
+  View& bar = app.SceneRoot().CreateChild("Bar", RectTransform::At({0, 0}, {400, 100}, {100, 100}, {0, 0}));
+  auto& image = bar.AddComponent<Image>(kRed);
+  image.fillMethod = FillMethod::Horizontal;
+  for (float asked : {2.5f, -1.f}) {
+    image.SetFill(asked);
+    EXPECT_GE(image.Fill(), 0.f);
+    EXPECT_LE(image.Fill(), 1.f);
+    Offscreen target(kW, kH);
+    Renderer renderer(target.Renderer(), RINGVALE_ASSET_DIR);
+    renderer.look.background = kBackground;
+    renderer.Draw(app, kW, kH);
+    int painted = 0;
+    for (int x = 0; x < kW; ++x) painted += target.Pixel(x, 75) == Argb(kRed);
+    EXPECT_EQ(painted, asked > 1 ? 200 : 0) << "asked " << asked;
+  }
+}
+
+TEST(Painter, RoundedCornersAreAntiAliased) {
+  Canvas canvas;
+  canvas.Begin();
+  canvas.painter.Panel({100, 100, 400, 400}, PanelLook{Color::Hex("#FFFFFF"), 80});
+  // The very corner is outside the rounding; the middle of the edge is full;
+  // somewhere along the diagonal of the corner there are partial pixels.
+  EXPECT_EQ(canvas.At(50, 50), Argb(kBackground));
+  EXPECT_EQ(canvas.At(150, 51), Argb(Color::Hex("#FFFFFF")));
+  int partial = 0;
+  for (int i = 0; i < 40; ++i) {
+    uint32_t p = canvas.At(50 + i, 50 + i) & 0xFF;
+    partial += p > 0 && p < 255;
+  }
+  EXPECT_GT(partial, 0);
+}
+
+TEST(Painter, ScrollViewsClipTheirContent) {
+  App app;
+  View& list = app.SceneRoot().CreateChild("List", RectTransform::At({0, 0}, {1080, 400}, {0, 400}, {0, 0}));
+  auto& scroll = list.AddComponent<ScrollView>();
+  View& content = list.CreateChild("Content", RectTransform::At({0, 0}, {1080, 2000}, {0, 0}, {0, 0}));
+  scroll.content = content;
+  content.AddComponent<Image>(kRed);  // far taller than the list
+  Offscreen target(kW, kH);
+  Renderer renderer(target.Renderer(), RINGVALE_ASSET_DIR);
+  renderer.look.background = kBackground;
+  renderer.Draw(app, kW, kH);
+  EXPECT_EQ(target.Pixel(10, 199), Argb(kBackground));  // just above the list
+  EXPECT_EQ(target.Pixel(10, 200), Argb(kRed));
+  EXPECT_EQ(target.Pixel(10, 399), Argb(kRed));
+  EXPECT_EQ(target.Pixel(10, 400), Argb(kBackground));  // just below it
+}
+
+TEST(Painter, DrawsTextAndArtworkAtTheOutputSizeAndDropsCachesOnResize) {
+  Canvas canvas;
+  canvas.Begin();
+  TextStyle style;
+  style.size = 64;
+  style.color = Color::Hex("#FFFFFF");
+  canvas.painter.Text("Señor Relámpago", {0, 0, 1080, 200}, style);
+  canvas.painter.Svg("icons/coins", {0, 400, 192, 192});
+  EXPECT_GT(canvas.Painted(50), 0);
+  EXPECT_GT(canvas.Painted(250, 0, 96), 10);
+  size_t cached = canvas.painter.CachedTextureCount();
+  EXPECT_GT(cached, 0u);
+  EXPECT_TRUE(canvas.painter.HasSvg("icons/coins"));
+  EXPECT_FALSE(canvas.painter.HasSvg("icons/none-such"));
+
+  canvas.painter.BeginFrame(kW / 2, kH / 2, kBackground, kBackground);
+  EXPECT_EQ(canvas.painter.CachedTextureCount(), 0u);
+  // Half the output: the text is laid out again at half the pixel size.
+  Vec2 small = canvas.painter.MeasureText("Ringvale", style, 0);
+  canvas.painter.BeginFrame(kW, kH, kBackground, kBackground);
+  Vec2 large = canvas.painter.MeasureText("Ringvale", style, 0);
+  EXPECT_NEAR(small.x, large.x, large.x * 0.1f);  // the same size in view units
+}
+
+TEST(Painter, TheSameFrameGivesTheSamePixels) {
+  auto draw = [](Offscreen& target) {
+    Painter painter(target.Renderer(), RINGVALE_ASSET_DIR, FindFontFiles());
+    painter.BeginFrame(kW, kH, kBackground, Color::Hex("#12131A"));
+    painter.Panel({48, 48, 984, 300}, PanelLook{Color::Hex("#1D2030"), 24, Color::Hex("#3A3F5C"), 4});
+    painter.Svg("bodies/powera", {100, 400, 400, 600});
+    painter.Svg("icons/spinner", {600, 400, 200, 200}, {}, Fill{FillMethod::Radial, 0.6f}, 30);
+    TextStyle style;
+    style.bold = true;
+    painter.Text("Hire Wrestler", {48, 48, 984, 300}, style);
+  };
+  Offscreen a(kW, kH), b(kW, kH);
+  draw(a);
+  draw(b);
+  int differing = 0;
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) differing += a.Pixel(x, y) != b.Pixel(x, y);
+  EXPECT_EQ(differing, 0);
+}
+
+TEST(Painter, RadialFillCoversTheFractionOfATurn) {
+  Canvas canvas;
+  canvas.Begin();
+  // A square sprite filled to a quarter turn from twelve o'clock: only the
+  // top-right quarter is drawn.
+  canvas.painter.Svg("icons/marker", {0, 0, 400, 400}, {}, Fill{FillMethod::Radial, 0.25f});
+  EXPECT_NE(canvas.At(130, 70), Argb(kBackground));  // top right
+  EXPECT_EQ(canvas.At(70, 70), Argb(kBackground));   // top left
+  EXPECT_EQ(canvas.At(130, 130), Argb(kBackground)); // bottom right
+}
