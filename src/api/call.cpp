@@ -1,0 +1,71 @@
+#include "api/call.h"
+
+#include <string>
+#include <utility>
+
+#include "core/config.h"
+#include "platform/json.h"
+#include "platform/log.h"
+
+namespace API {
+namespace detail {
+
+void HandleReply(const CallContext& context, std::string_view body, int32_t responseCode) {
+  auto serverFailure = [&] {
+    if (context.serverFailure) context.serverFailure(responseCode);
+  };
+
+  // One parse serves the envelope, the populator and every model of the reply.
+  JsonDocument document;
+  if (!document.Parse(body)) {
+    Log::Error("The server's reply could not be parsed: " + document.Error());
+    serverFailure();
+    return;
+  }
+  const Json root = document.Root();
+
+  auto envelope = MakePtr<HttpResponse>();
+  std::string error;
+  if (!ReadEnvelope(root, *envelope, error)) {
+    Log::Error("The server's reply has no usable envelope: " + error);
+    serverFailure();
+    return;
+  }
+  if (envelope->status != 0) {
+    if (context.logicFailure) context.logicFailure(std::move(envelope));
+    return;
+  }
+
+  Ptr<HttpResponse> response = context.makeResponse();
+  response->PopulateFrom(root);
+  // A reply whose models could not all be read is still handed on: the
+  // caller checks the fields it needs.
+  response->InitFrom(root);
+  if (context.responseParsed) context.responseParsed(std::move(response));
+}
+
+}  // namespace detail
+
+void CallRunner::StartCall(std::string_view path, WebForm form, std::shared_ptr<detail::CallContext> context) {
+  const Config* config = Config::Instance();
+  if (!config) Log::Error("No configuration: the server call to " + std::string(path) + " has no server address.");
+  std::string url = config ? config->GetAPIUrl() : std::string();
+  url += path;
+
+  // The reply's HTTP status is read from the exchange's own request, which
+  // the runner holds until the success callback has returned.
+  auto exchange = std::make_shared<std::weak_ptr<WebRequest>>();
+  auto onSuccess = [context, exchange](const std::string& body) {
+    auto request = exchange->lock();
+    detail::HandleReply(*context, body, request ? static_cast<int32_t>(request->ResponseCode()) : 0);
+  };
+  auto onServerFailure = [context](int32_t code) {
+    if (context->serverFailure) context->serverFailure(code);
+  };
+  SequenceHandle run =
+      StartSequence(Post(std::move(url), std::move(form), std::move(onSuccess), std::move(onServerFailure)));
+  // Post's first step runs inside StartSequence and stores its request.
+  if (run && request) *exchange = request;
+}
+
+}  // namespace API
