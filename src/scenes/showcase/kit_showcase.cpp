@@ -174,7 +174,7 @@ void Badges(View& content) {
     x += s.width + kGap;
   }
   const char* icons[] = {"icons/spinner", "icons/check", "icons/error"};
-  const char* labels[] = {"Working...", "Done", "Failed"};
+  const char* labels[] = {"Loading", "Done", "Failed"};
   for (int i = 0; i < 3; ++i) {
     float left = kMargin + i * 296.f;
     View& icon = Kit::Picture(row, std::string("LoaderIcon") + std::to_string(i), icons[i], At({0, 0}, {88, 88}, {left, 190}, {0, 0}));
