@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/automation.h"
+#include "app/options.h"
+#include "platform/app.h"
+#include "platform/button.h"
+#include "platform/text.h"
+#include "platform/text_input.h"
+#include "platform/view.h"
+
+TEST(Automation, ParsesEveryStepAndKeepsTextAsWritten) {
+  std::string error;
+  auto steps = ParseAutomation(
+      "# a comment\n"
+      "tap Screen/Ok\n"
+      "\n"
+      "type Screen/Name  Zoë  the   Great \r\n"
+      "wait 1.5\n"
+      "expect-text Screen/Label Hello world\n"
+      "expect-visible Screen\n"
+      "expect-hidden Screen/Modal\n"
+      "screenshot out.png\n"
+      "dump-tree tree.txt",
+      error);
+  ASSERT_TRUE(steps) << error;
+  ASSERT_EQ(steps->size(), 8u);
+  EXPECT_EQ((*steps)[0].verb, "tap");
+  EXPECT_EQ((*steps)[0].line, 2);
+  EXPECT_EQ((*steps)[1].path, "Screen/Name");
+  EXPECT_EQ((*steps)[1].arg, "Zoë  the   Great");
+  EXPECT_DOUBLE_EQ((*steps)[2].seconds, 1.5);
+  EXPECT_EQ((*steps)[3].arg, "Hello world");
+  EXPECT_EQ((*steps)[7].path, "tree.txt");
+  EXPECT_EQ((*steps)[7].line, 10);
+}
+
+TEST(Automation, RejectsMalformedScriptsWithTheLine) {
+  struct Case {
+    const char* script;
+    const char* error;
+  } cases[] = {
+      {"tap A\njump B", "line 2: unknown step \"jump\""},
+      {"wait soon", "line 1: wait needs a number of seconds"},
+      {"wait -1", "line 1: wait needs a number of seconds"},
+      {"tap", "line 1: tap needs a view path"},
+      {"screenshot", "line 1: screenshot needs a file"},
+      {"tap A B", "line 1: unexpected \"B\""},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(ParseAutomation(c.script, error)) << c.script;
+    EXPECT_EQ(error, c.error) << c.script;
+  }
+}
+
+namespace {
+struct Fixture {
+  App app;
+  int taps = 0;
+  Fixture() {
+    View& screen = app.SceneRoot().CreateChild("Screen");
+    auto& ok = screen.CreateChild("Ok").AddComponent<Button>();
+    ok.onClick.AddListener([this] {
+      ++taps;
+      app.FindView("Screen/Label")->GetComponent<Text>()->SetText("Tapped");
+    });
+    screen.CreateChild("Label").AddComponent<Text>("Hello");
+    screen.CreateChild("Name").AddComponent<TextInput>();
+    screen.CreateChild("Modal").SetActive(false);
+  }
+  bool Run(const std::string& script, std::string& err, AutomationHooks hooks = {}) {
+    std::string error;
+    auto steps = ParseAutomation(script, error);
+    EXPECT_TRUE(steps) << error;
+    std::ostringstream out;
+    bool ok = AutomationRunner(app, hooks).Run(*steps, out);
+    err = out.str();
+    return ok;
+  }
+};
+}  // namespace
+
+TEST(Automation, RunsStepsAndReportsTheFirstFailure) {
+  Fixture f;
+  std::string err;
+  EXPECT_TRUE(f.Run("expect-text Screen/Label Hello\ntap Screen/Ok\nexpect-text Screen/Label Tapped\n"
+                    "type Screen/Name Señor X\nexpect-text Screen/Name Señor X\n"
+                    "expect-visible Screen/Ok\nexpect-hidden Screen/Modal\nexpect-hidden Screen/Nothing",
+                    err))
+      << err;
+  EXPECT_EQ(f.taps, 1);
+
+  EXPECT_FALSE(f.Run("tap Screen/Ok\nexpect-text Screen/Label Hello\ntap Screen/Ok", err));
+  EXPECT_EQ(err, "automation failed at line 2: expect-text Screen/Label Hello\n  found the text \"Tapped\"\n");
+  EXPECT_EQ(f.taps, 2);  // the step after the failure never ran
+
+  EXPECT_FALSE(f.Run("expect-visible Screen/Modal", err));
+  EXPECT_NE(err.find("found it hidden"), std::string::npos) << err;
+  EXPECT_FALSE(f.Run("tap Screen/Missing", err));
+  EXPECT_NE(err.find("found no view at Screen/Missing"), std::string::npos) << err;
+}
+
+TEST(Automation, GameTimeHoldsWhileARequestIsInFlight) {
+  Fixture f;
+  int pending = 5;  // the "request" finishes after five polls
+  int heldFrames = 0;
+  f.app.AddHook(FramePhase::Poll, [&] { heldFrames += f.app.Now() == 0; });
+  AutomationHooks hooks;
+  hooks.requestsInFlight = [&] { return static_cast<size_t>(pending > 0 ? pending-- : 0); };
+  std::string err;
+  ASSERT_TRUE(f.Run("wait 2", err, hooks)) << err;
+  EXPECT_EQ(f.app.Now(), SecondsToTicks(2));  // all two seconds, and no more
+  EXPECT_EQ(heldFrames, 5);  // frames ran while the clock stood still
+}
+
+TEST(Options, ParsesTheCommandLine) {
+  std::string error;
+  auto o = ParseOptions({"--server", "https://example.test", "--data-dir", "/tmp/x", "--screenshot", "a.png",
+                         "--after", "1.5", "--window", "720x1280", "--showcase"},
+                        error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(o->server, "https://example.test");
+  EXPECT_EQ(o->dataDir, "/tmp/x");
+  EXPECT_EQ(o->screenshot, "a.png");
+  EXPECT_DOUBLE_EQ(o->after, 1.5);
+  EXPECT_EQ(o->windowW, 720);
+  EXPECT_EQ(o->windowH, 1280);
+  EXPECT_TRUE(o->showcase);
+
+  struct Case {
+    std::vector<std::string> args;
+    const char* error;
+  } bad[] = {
+      {{"--server"}, "--server needs a value"},
+      {{"--server", "ftp://x"}, "--server needs an http:// or https:// address"},
+      {{"--after", "-2"}, "--after needs a number of seconds from 0 to 3600"},
+      {{"--after", "1s"}, "--after needs a number of seconds from 0 to 3600"},
+      {{"--window", "540"}, "--window needs a size like 540x960"},
+      {{"--window", "10x10"}, "--window needs a size like 540x960"},
+      {{"--fullscreen"}, "unknown option --fullscreen"},
+  };
+  for (const Case& c : bad) {
+    EXPECT_FALSE(ParseOptions(c.args, error)) << c.error;
+    EXPECT_EQ(error, c.error);
+  }
+}
