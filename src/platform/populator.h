@@ -38,6 +38,7 @@
 #include <variant>
 
 #include "platform/json.h"
+#include "platform/json_fields.h"
 
 // A JSON value that cannot be converted to its field's type (or a non-object
 // handed to Populate). The message names the member.
@@ -85,9 +86,6 @@ class JsonField {
  private:
   Member member_;
 };
-
-template <class T>
-using JsonFields = std::span<const JsonField<T>>;
 
 // Sets the fields of `target` from the members of `object` (see the top of
 // this file). Throws JsonFieldError when `object` is not a JSON object or a
