@@ -162,3 +162,22 @@ TEST(Painter, RadialFillCoversTheFractionOfATurn) {
   EXPECT_EQ(canvas.At(70, 70), Argb(kBackground));   // top left
   EXPECT_EQ(canvas.At(130, 130), Argb(kBackground)); // bottom right
 }
+
+TEST(Painter, PanelsCutByAClipKeepTheirMiddle) {
+  // A rounded panel half inside the clip, across both axes: the part inside
+  // is drawn in full, including the stretched middle of the nine-slice.
+  Canvas canvas;
+  canvas.Begin();
+  canvas.painter.PushClip({0, 0, 300, 300});
+  canvas.painter.Panel({100, 100, 400, 400}, PanelLook{kRed, 24});
+  canvas.painter.PopClip();
+  EXPECT_EQ(canvas.At(100, 100), Argb(kRed));  // middle, near the clip corner
+  EXPECT_EQ(canvas.At(149, 100), Argb(kRed));
+  EXPECT_EQ(canvas.At(100, 149), Argb(kRed));
+  EXPECT_EQ(canvas.At(150, 100), Argb(kBackground));  // outside the clip
+  EXPECT_EQ(canvas.Painted(100), 100);
+  // A bar filled to 30% keeps its middle too.
+  canvas.Begin();
+  canvas.painter.Panel({0, 400, 1000, 40}, PanelLook{kRed, 16}, Fill{FillMethod::Horizontal, 0.3f});
+  EXPECT_EQ(canvas.Painted(210), 150);
+}

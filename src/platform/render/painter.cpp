@@ -395,11 +395,25 @@ struct Painter::Impl {
     int sx[3] = {0, c, c + 1}, sw[3] = {c, 1, c};
     int dx[3] = {d.x, d.x + c, d.x + d.w - c}, dw[3] = {c, d.w - 2 * c, c};
     int dy[3] = {d.y, d.y + c, d.y + d.h - c}, dh[3] = {c, d.h - 2 * c, c};
+    const PixelRect& clip = Clip();
     for (int row = 0; row < 3; ++row)
       for (int col = 0; col < 3; ++col) {
         if (dw[col] <= 0 || dh[row] <= 0 || sw[col] <= 0 || sw[row] <= 0) continue;
+        // Clipped here rather than by SDL: its software renderer scales the
+        // source of a clipped stretched copy and loses one-pixel slices.
+        PixelRect piece{dx[col], dy[row], dw[col], dh[row]};
+        PixelRect seen = IntersectPixels(piece, clip);
+        if (seen.Empty()) continue;
         SDL_Rect src{sx[col], sx[row], sw[col], sw[row]};
-        SDL_Rect dst{dx[col], dy[row], dw[col], dh[row]};
+        if (col != 1) {  // corners copy one to one: cut the source alike
+          src.x += seen.x - piece.x;
+          src.w = seen.w;
+        }
+        if (row != 1) {
+          src.y += seen.y - piece.y;
+          src.h = seen.h;
+        }
+        SDL_Rect dst = ToSdl(seen);
         SDL_RenderCopy(renderer, tex, &src, &dst);
       }
   }
