@@ -1,0 +1,12 @@
+#include "gameserver/clock.h"
+
+#include <chrono>
+
+namespace GameServer {
+
+int64_t SystemClock::Now() const {
+  using namespace std::chrono;
+  return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace GameServer

@@ -1,0 +1,37 @@
+#include "gameserver/embedded_server.h"
+
+#include <chrono>
+#include <thread>
+
+#include "gameserver/http/http_server.h"
+#include "gameserver/world.h"
+
+namespace GameServer {
+
+struct EmbeddedServer::Thread {
+  std::thread thread;
+};
+
+std::unique_ptr<EmbeddedServer> EmbeddedServer::Start(const EmbeddedServerOptions& options) {
+  std::unique_ptr<EmbeddedServer> server(new EmbeddedServer());
+  server->world_ = std::make_unique<World>(WorldOptions{options.dbPath, options.clock, options.rngSeed});
+  server->http_ = std::make_unique<HttpServer>(*server->world_);
+  server->port_ = server->http_->Bind(options.port);
+  server->thread_ = std::make_unique<Thread>();
+  server->thread_->thread = std::thread([http = server->http_.get()] { http->Run(); });
+  // Stop() only reaches a server that has begun serving, so wait for it here.
+  while (!server->http_->IsRunning()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return server;
+}
+
+EmbeddedServer::~EmbeddedServer() { Stop(); }
+
+std::string EmbeddedServer::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+void EmbeddedServer::Stop() {
+  if (!thread_ || !thread_->thread.joinable()) return;
+  http_->Stop();
+  thread_->thread.join();
+}
+
+}  // namespace GameServer

@@ -1,0 +1,49 @@
+#pragma once
+// The game server inside another program (the client, tests): it starts on 127.0.0.1 on a
+// free port with its world in the given database file, serves from its own threads, and
+// stops cleanly when asked or destroyed.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace GameServer {
+
+class Clock;
+class World;
+class HttpServer;
+
+struct EmbeddedServerOptions {
+  std::string dbPath;                // created with its world on first start
+  int port = 0;                      // 0: any free port
+  std::shared_ptr<Clock> clock;      // null: the system clock
+  std::optional<uint64_t> rngSeed;   // fixed for repeatable outcomes
+};
+
+class EmbeddedServer {
+ public:
+  // Opens the world and starts serving; throws std::runtime_error (or a database error)
+  // with a reason the caller can show.
+  static std::unique_ptr<EmbeddedServer> Start(const EmbeddedServerOptions& options);
+  ~EmbeddedServer();
+  EmbeddedServer(const EmbeddedServer&) = delete;
+  EmbeddedServer& operator=(const EmbeddedServer&) = delete;
+
+  int Port() const { return port_; }
+  // "http://127.0.0.1:<port>", the API base URL for the client.
+  std::string BaseUrl() const;
+  // Stops serving and waits for the server thread; calls in flight finish first.
+  void Stop();
+  // The world, for tests that look inside; lock it before use.
+  World& world() { return *world_; }
+
+ private:
+  EmbeddedServer() = default;
+  std::unique_ptr<World> world_;
+  std::unique_ptr<HttpServer> http_;
+  struct Thread;
+  std::unique_ptr<Thread> thread_;
+  int port_ = 0;
+};
+
+}  // namespace GameServer

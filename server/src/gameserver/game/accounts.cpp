@@ -1,0 +1,24 @@
+#include "gameserver/game/accounts.h"
+
+#include "gameserver/http/refusal.h"
+#include "gameserver/store/db.h"
+
+namespace GameServer {
+
+int64_t Balance(Db& db, int64_t userId) {
+  return db.ScalarInt(0, "SELECT new_balance FROM coin_transactions WHERE user_id = ? ORDER BY id DESC LIMIT 1",
+                      userId);
+}
+
+int64_t MoveCoins(Db& db, int64_t now, int64_t userId, int64_t amount, int kind) {
+  int64_t old = Balance(db, userId);
+  int64_t next = old + amount;
+  if (next < 0) throw Refusal("Not enough coins.", Rules::kStatusNoCoins);
+  if (next > INT32_MAX) throw Refusal("That would take your balance beyond what a roster can hold.");
+  db.Do("INSERT INTO coin_transactions (user_id, type_id, amount, old_balance, new_balance, created_at) "
+        "VALUES (?, ?, ?, ?, ?, ?)",
+        userId, kind, amount, old, next, now);
+  return db.LastInsertId();
+}
+
+}  // namespace GameServer

@@ -1,0 +1,64 @@
+#include "gameserver/http/dispatch.h"
+
+#include <iostream>
+
+#include "gameserver/game/sessions.h"
+#include "gameserver/http/call_context.h"
+#include "gameserver/http/refusal.h"
+#include "gameserver/http/router.h"
+#include "gameserver/world.h"
+
+namespace GameServer {
+
+namespace {
+
+std::string Envelope(int status, const std::string& message, const Json* members) {
+  Json reply = Json::Object();
+  reply.Set("status", status).Set("message", message).Set("successStatus", status == 0 ? "success" : "failure");
+  std::string body = reply.Dump();
+  if (members && members->Size() > 0) {
+    // Splice the members in after the envelope: {"status":..,"message":..,"successStatus":..,<members>}
+    std::string rest = members->Dump();
+    body.pop_back();
+    body.push_back(',');
+    body.append(rest, 1, std::string::npos);
+  }
+  return body;
+}
+
+}  // namespace
+
+CallOutput Dispatch(World& world, const Router& router, const CallInput& input) {
+  CallOutput out;
+  const Route* route = router.Find(input.path);
+  if (!route) {
+    out.httpStatus = 404;
+    out.body = Envelope(Rules::kStatusRefused, "Unknown call.", nullptr);
+    return out;
+  }
+  Form form(input.fields);
+  std::lock_guard<std::mutex> lock(world.Lock());
+  try {
+    Transaction tx(world.db());
+    int64_t now = world.Now();
+    CallContext ctx{world, world.db(), form, now, world.calendar().Season(now), 0, {}};
+    if (route->needsSession) {
+      ctx.userId = SessionUser(world.db(), SessionTokenFromCookies(input.cookieHeader), now);
+      if (!ctx.userId) throw Refusal("Your session has ended. Please log in again.", Rules::kStatusNoSession);
+    }
+    Json members = route->handler(ctx);
+    tx.Commit();
+    out.body = Envelope(0, "", &members);
+    if (!ctx.newSessionToken.empty())
+      out.setCookie = std::string(kSessionCookie) + "=" + ctx.newSessionToken + "; Path=/; HttpOnly; SameSite=Strict";
+  } catch (const Refusal& refusal) {
+    out.body = Envelope(refusal.status(), refusal.what(), nullptr);
+  } catch (const std::exception& error) {
+    // The transaction has been rolled back; the player learns nothing of the internals.
+    std::cerr << "ringvale-server: " << input.path << " failed: " << error.what() << "\n";
+    out.body = Envelope(Rules::kStatusServerError, "Something went wrong on the server. Nothing was changed.", nullptr);
+  }
+  return out;
+}
+
+}  // namespace GameServer

@@ -1,0 +1,33 @@
+#pragma once
+// The game server's HTTP side: cpp-httplib on 127.0.0.1 with TCP_NODELAY, a pool of
+// worker threads, a real listen backlog and a cap on request bodies. Every POST goes
+// through Dispatch; anything else is a plain 404.
+#include <memory>
+
+namespace GameServer {
+
+class World;
+
+class HttpServer {
+ public:
+  explicit HttpServer(World& world);
+  ~HttpServer();
+  HttpServer(const HttpServer&) = delete;
+  HttpServer& operator=(const HttpServer&) = delete;
+
+  // Binds 127.0.0.1:`port` (0: any free port) and returns the port; throws
+  // std::runtime_error when the port cannot be had.
+  int Bind(int port);
+  // Serves until Stop(); call after Bind, from the thread that will block in it.
+  void Run();
+  // True once Run is serving.
+  bool IsRunning() const;
+  // Safe from any thread once IsRunning() has been seen true, or when Run never ran.
+  void Stop();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace GameServer

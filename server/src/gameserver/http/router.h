@@ -1,0 +1,44 @@
+#pragma once
+// The table of calls: each path of the catalogue maps to its handler. A handler returns
+// the reply's data members as a JSON object (the envelope is added around it) or throws
+// Refusal. Each call group adds its own calls (handlers/*.cpp).
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "gameserver/util/json.h"
+
+namespace GameServer {
+
+struct CallContext;
+
+using Handler = std::function<Json(CallContext&)>;
+
+struct Route {
+  Handler handler;
+  bool needsSession = true;
+};
+
+class Router {
+ public:
+  void Add(const std::string& path, Handler handler, bool needsSession = true);
+  const Route* Find(const std::string& path) const;
+  std::vector<std::string> Paths() const;
+
+ private:
+  std::map<std::string, Route> routes_;
+};
+
+// Every path of the catalogue: the calls built so far, and for the others a handler that
+// answers "Not available on this server yet.".
+Router BuildRouter();
+
+// The groups, each in its own file.
+void AddSessionCalls(Router& router);
+void AddUserCalls(Router& router);
+void AddTransactionCalls(Router& router);
+void AddWrestlerCalls(Router& router);
+void AddNewsCalls(Router& router);
+
+}  // namespace GameServer

@@ -1,0 +1,95 @@
+#pragma once
+// Every number the game plays by, in one place. Tune here, nowhere else.
+#include <cstddef>
+#include <cstdint>
+
+namespace GameServer::Rules {
+
+// Calendar (shared with the client, which derives season and week from "beginning").
+inline constexpr int kSeasonDays = 26;
+inline constexpr int kWeekHours = 12;
+inline constexpr int kWeeksPerSeason = 52;
+
+// Accounts.
+inline constexpr int kStartingBalance = 25000;
+inline constexpr int kRosterNameMin = 3;
+inline constexpr int kRosterNameMax = 24;
+
+// Roster and hiring.
+inline constexpr int kRosterLimit = 10;  // active wrestlers
+inline constexpr int kOffersPerWeek = 5;
+inline constexpr int kOfferPriceMin = 2000;
+inline constexpr int kOfferPriceMax = 15000;
+inline constexpr int kWrestlerNameMin = 3;
+inline constexpr int kWrestlerNameMax = 24;
+inline constexpr const char* kUnnamedPrefix = "Rename";  // the client shows a name button for these
+
+// Statistics.
+inline constexpr int kStatMax = 100;
+inline constexpr int kCeilingMin = 45;
+inline constexpr int kCeilingMax = 100;
+inline constexpr int kRookieStatMin = 10;
+inline constexpr int kPopularityMax = 100;
+
+// Trainers and training.
+inline constexpr int kMakeTrainerCost = 2500;
+inline constexpr int kOwnTrainerCost = 1000;
+inline constexpr int kTrainerTaxPercent = 5;
+inline constexpr int kPublicFeeMin = 1000;
+inline constexpr int kPublicFeeMax = 50000;
+inline constexpr int kDefaultTrainerFee = 1000;
+inline constexpr int kTrainGainMin = 1;
+inline constexpr int kTrainGainMax = 5;
+inline constexpr int kTrainStatsRaisedMax = 2;
+inline constexpr int kTrainCardOneIn = 5;
+
+// Promos.
+inline constexpr int kPromoCost = 500;
+inline constexpr int kPromoPopularityGainMin = 1;
+inline constexpr int kPromoPopularityGainMax = 3;
+inline constexpr int kPromoTypeMin = 1;  // 1 angry, 2 gloat, 3 inspiring
+inline constexpr int kPromoTypeMax = 3;
+
+// Move cards and gear.
+inline constexpr int kMoveCardPackPrice = 2500;
+inline constexpr int kMoveCardPackSize = 5;
+inline constexpr int kMergeCost = 1000;
+inline constexpr int kSellPrice = kMoveCardPackPrice / 4;
+inline constexpr int kDeckMax = 15;
+inline constexpr int kSignatureBonus = 5;
+inline constexpr int kGearPackPrice = 3000;
+
+// Shows.
+inline constexpr int kShowCardEveryMinutes = 20;
+inline constexpr int kDrawBeforeMinutes = 5;
+
+// The seeded world.
+inline constexpr int kComputerRosters = 12;
+inline constexpr int kWrestlersPerComputerRoster = 25;
+inline constexpr int kTrainersPerComputerRoster = 2;
+inline constexpr int kComputerTrainerFee = 2000;
+inline constexpr uint64_t kWorldSeed = 20240617;
+
+// Lists and inputs.
+inline constexpr int kSearchResultsMax = 50;
+inline constexpr int kKeywordMax = 40;
+inline constexpr int kCoinHistoryMax = 100;
+inline constexpr int kNewsListMax = 50;
+inline constexpr int kClientTextMax = 64;  // platform and app version
+
+// Transport.
+inline constexpr int kSessionTokenBytes = 32;
+inline constexpr int kLoginTokenBytes = 32;
+inline constexpr int kSessionDays = 30;
+inline constexpr size_t kMaxBodyBytes = 64 * 1024;
+inline constexpr int kWorkerThreads = 16;
+inline constexpr int kListenBacklog = 256;
+
+// Reply codes (0 is success).
+inline constexpr int kStatusRefused = 1;
+inline constexpr int kStatusNotYet = 2;
+inline constexpr int kStatusServerError = 3;
+inline constexpr int kStatusNoSession = -1;
+inline constexpr int kStatusNoCoins = -7;
+
+}  // namespace GameServer::Rules

@@ -1,0 +1,44 @@
+#pragma once
+// The game world: its database, its clock, its randomness and the lock that serialises
+// every handler. Whoever holds Lock() may use db() and rng(); nothing else touches them.
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "gameserver/calendar.h"
+#include "gameserver/clock.h"
+#include "gameserver/store/db.h"
+
+namespace GameServer {
+
+struct WorldOptions {
+  std::string dbPath;
+  std::shared_ptr<Clock> clock;      // null: the system clock
+  std::optional<uint64_t> rngSeed;   // fixed in tests so outcomes can be replayed
+};
+
+class World {
+ public:
+  // Opens (or creates) the database, migrates it and seeds it on first start.
+  explicit World(WorldOptions options);
+
+  std::mutex& Lock() { return mutex_; }
+  Db& db() { return *db_; }
+  int64_t Now() const { return clock_->Now(); }
+  const Calendar& calendar() const { return calendar_; }
+  std::mt19937_64& rng() { return rng_; }
+  // A uniformly drawn whole number in [lo, hi].
+  int RandomInt(int lo, int hi);
+
+ private:
+  std::mutex mutex_;
+  std::shared_ptr<Clock> clock_;
+  std::unique_ptr<Db> db_;
+  Calendar calendar_{0};
+  std::mt19937_64 rng_;
+};
+
+}  // namespace GameServer
