@@ -11,6 +11,7 @@
 #include "platform/render/offscreen.h"
 #include "platform/render/painter.h"
 #include "platform/render/renderer.h"
+#include "platform/render/tween_player.h"
 #include "platform/scroll_view.h"
 #include "platform/text.h"
 #include "platform/view.h"
@@ -180,4 +181,15 @@ TEST(Painter, PanelsCutByAClipKeepTheirMiddle) {
   canvas.Begin();
   canvas.painter.Panel({0, 400, 1000, 40}, PanelLook{kRed, 16}, Fill{FillMethod::Horizontal, 0.3f});
   EXPECT_EQ(canvas.Painted(210), 150);
+}
+
+TEST(SlideFill, BarsSlideToTheirNewFillAndLandOnIt) {
+  SlideFill slide(0.3);
+  EXPECT_FLOAT_EQ(slide.Shown(0.2f, 0), 0.2f);  // the first value is shown as it is
+  EXPECT_FLOAT_EQ(slide.Shown(0.8f, SecondsToTicks(1.0)), 0.2f);  // a new value starts from the old
+  float mid = slide.Shown(0.8f, SecondsToTicks(1.15));
+  EXPECT_GT(mid, 0.2f);
+  EXPECT_LT(mid, 0.8f);
+  EXPECT_FLOAT_EQ(slide.Shown(0.8f, SecondsToTicks(1.3)), 0.8f);
+  EXPECT_FLOAT_EQ(slide.Shown(0.8f, SecondsToTicks(5)), 0.8f);
 }

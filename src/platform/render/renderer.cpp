@@ -59,6 +59,7 @@ void Renderer::DrawView(const DrawItem& item, Ticks now) {
   if (!painter_.Visible(item.rect)) return;
   for (auto* image : v.GetComponents<Image>()) {
     Fill fill{image->fillMethod, image->Fill()};
+    if (auto* slide = v.GetComponent<SlideFill>()) fill.fraction = slide->Shown(fill.fraction, now);
     if (image->sprite.empty()) {
       PanelLook panel{Faded(image->color, item.alpha), image->cornerRadius * item.scale,
                       Faded(image->outline, item.alpha), image->outlineWidth * item.scale};

@@ -75,3 +75,21 @@ float Spin::AngleAt(Ticks now) const {
   double turns = TicksToSeconds(now) * degreesPerSecond / 360.0;
   return static_cast<float>((turns - std::floor(turns)) * 360.0);
 }
+
+float SlideFill::Shown(float target, Ticks now) {
+  if (!started_) {
+    // The first value drawn is shown as it is.
+    started_ = true;
+    from_ = to_ = target;
+    since_ = now;
+  }
+  float t = seconds > 0 ? std::clamp(static_cast<float>(TicksToSeconds(now - since_) / seconds), 0.f, 1.f) : 1.f;
+  float current = from_ + (to_ - from_) * EaseOutCubic(t);
+  if (target != to_) {
+    from_ = current;
+    to_ = target;
+    since_ = now;
+    return current;
+  }
+  return current;
+}

@@ -65,3 +65,19 @@ class Spin : public Component {
   float AngleAt(Ticks now) const;
   float degreesPerSecond;
 };
+
+// SlideFill: the image on the same view slides to a new fill fraction over
+// `seconds` instead of jumping (bars). Only drawing follows the slide; the
+// Image's own fill is the new value at once.
+class SlideFill : public Component {
+ public:
+  explicit SlideFill(double seconds = 0.3) : seconds(seconds) {}
+  // The fraction to draw at `now` for an image whose fill is `target`.
+  float Shown(float target, Ticks now);
+  double seconds;
+
+ private:
+  bool started_ = false;
+  float from_ = 0, to_ = 0;
+  Ticks since_ = 0;
+};

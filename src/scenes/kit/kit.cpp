@@ -239,6 +239,7 @@ View& StatBar(View& parent, std::string name, std::string label, float fraction,
   track.rect.size.y = 36;
   View& fill = Panel(track, "Fill", RectTransform::Fill(), color, 16);
   fill.GetComponent<Image>()->fillMethod = FillMethod::Horizontal;
+  fill.AddComponent<SlideFill>(kBarSlideSeconds);
   TextStyle v = Number(kSmallSize, kText);
   v.align = HAlign::Right;
   v.wrap = false;

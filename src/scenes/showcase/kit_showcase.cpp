@@ -238,7 +238,7 @@ void Figures(View& content) {
                {"technical", {"T-JACKET", "T-KNEEPADS"}, "", 2},
                {"powerb", {"Avalanche", "P-BOOTS"}, "", 12}};
   for (int i = 0; i < 4; ++i)
-    Figure(row, std::string("Figure") + std::to_string(i + 1), At({0, 0}, {230, 345}, {kMargin + i * 236.f, 110}, {0, 0}),
+    Figure(row, std::string("Figure") + std::to_string(i + 1), At({0, 0}, {216, 324}, {kMargin + i * 222.f, 120}, {0, 0}),
            specs[i].body, specs[i].gear, specs[i].belt, specs[i].head);
 }
 
