@@ -17,6 +17,11 @@
 #include "core/events.h"
 #include "platform/component.h"
 #include "platform/culture.h"
+#include "platform/ptr.h"
+
+namespace API::Session {
+struct UserResponse;
+}
 
 enum class EnvironmentEnum { LIVE = 1, DEV = 2 };
 
@@ -27,8 +32,11 @@ class Config : public Component {
   // The instant at which season 1, week 1 began; until SetSeasonDate, the
   // year-1 minimum.
   Instant beginning = Instant::MinValue();
-  // The current user's fields sit here.
+  // The current user (config_user.cpp); unset until the first SetUser.
+  Ptr<Models::User> user;
   bool configLoaded = false;  // declared flag; nothing sets or reads it
+  // Raised with the held user after every UpdateUser.
+  Events::User OnUserUpdate;
   // Raised once, when the configuration starts.
   Events::Event OnInitializeStart;
   // The API server's base URL, without a trailing slash.
@@ -41,6 +49,17 @@ class Config : public Component {
 
   const std::string& GetAPIUrl() const { return apiUrl; }
   const std::string& GetS3Url() const { return s3Url; }
+
+  // The current user (config_user.cpp). The first user handed to SetUser
+  // becomes the held object itself; later updates copy into that object, so
+  // screens that keep it stay current. The token is stored, never logged.
+  Ptr<Models::User> GetUser() const { return user; }
+  // Installs the log-in or registration reply's user, then sets the season start.
+  void SetUser(const Ptr<API::Session::UserResponse>& response);
+  void SetUser(const Ptr<Models::User>& given);
+  void UpdateUser(const Ptr<Models::User>& given);
+  // Refreshes the held user from the server; failures change nothing.
+  void UpdateCurrentBalance();
 
   // Sets `beginning` from the server's season-start text, read as UTC. A
   // text the date parser rejects is logged, leaves `beginning` as it was and

@@ -1,11 +1,18 @@
 #include "core/game_manager.h"
 
+#include "api/news.h"
+#include "core/config.h"
 #include "core/error_modal.h"
 #include "core/in_app_notifications_modal.h"
 #include "core/loader_modal.h"
 #include "core/opened_screens.h"
 #include "core/view_helpers.h"
+#include "core/setting_keys.h"
+#include "models/news.h"
 #include "platform/app.h"
+#include "platform/culture.h"
+#include "platform/log.h"
+#include "platform/settings.h"
 
 namespace {
 Ref<GameManager> g_instance;
@@ -107,6 +114,46 @@ void GameManager::OpenInbox() {
   if (auto* inbox = clone->GetComponent<InboxComponentBase>()) inbox->AttemptGetMyNews();
 }
 
-void GameManager::WriteSeasonAndWeek() {}
-void GameManager::AttemptCheckNews() {}
-void GameManager::AttemptGetNewsToNotify() {}
+void GameManager::WriteSeasonAndWeek() {
+  Config* config = Config::Instance();
+  if (!config) return;
+  Instant now = Now();
+  if (seasonText) seasonText->SetText("Season " + std::to_string(config->GetSeasonFromDate(now)));
+  if (weekText) weekText->SetText("Week " + std::to_string(config->GetWeekFromDate(now)));
+}
+
+// Both news checks are quiet: a failed call changes nothing and says nothing.
+void GameManager::AttemptCheckNews() {
+  Settings& settings = Settings::Current();
+  int32_t last = settings.HasKey(SettingKeys::kLastNewsCount) ? settings.GetInt(SettingKeys::kLastNewsCount) : 0;
+  auto* request = GetComponent<API::News::CheckNews::Request>();
+  if (!request) {
+    Log::Warning("GameManager has no news-check request component.");
+    return;
+  }
+  request->Execute(
+      [this, last](Ptr<API::News::CheckNews::Response> response) {
+        if (last < response->newsLength) ShowNewsNote();
+        Settings::Current().SetInt(SettingKeys::kLastNewsCount, response->newsLength);
+      },
+      [](int32_t) {}, [](Ptr<HttpResponse>) {});
+}
+
+void GameManager::AttemptGetNewsToNotify() {
+  Settings& settings = Settings::Current();
+  int32_t lastID = settings.HasKey(SettingKeys::kLastNewsID) ? settings.GetInt(SettingKeys::kLastNewsID) : 0;
+  auto* request = GetComponent<API::News::GetNewsToNotify::Request>();
+  if (!request) {
+    Log::Warning("GameManager has no news-notification request component.");
+    return;
+  }
+  request->Execute(
+      lastID,
+      [this](Ptr<API::News::GetNewsToNotify::Response> response) {
+        Ptr<Models::NewsItem> item = response->newsItem;
+        if (!item) return;
+        Settings::Current().SetInt(SettingKeys::kLastNewsID, item->id);
+        CallInAppNotification(item->title, item->description);
+      },
+      [](int32_t) {}, [](Ptr<HttpResponse>) {});
+}

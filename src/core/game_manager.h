@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "api/events.h"
 #include "core/events.h"
 #include "platform/component.h"
 #include "platform/ref.h"
@@ -46,6 +47,8 @@ class GameManager : public Component {
   Template inboxTemplate;
   Ref<View> inAppNotificationsView;  // the banner is driven through inAppNotificationsModal
   Ref<InAppNotificationsModal> inAppNotificationsModal;
+  API::Events::ServerFailure OnServerFailure;  // declared; the shell never raises it
+  API::Events::LogicFailure OnLogicFailure;    // declared; the shell never raises it
 
   // Shows the loader with `text` and an icon; it closes itself 2 s later.
   void CallLoader(const std::string& text, int iconCheckError);

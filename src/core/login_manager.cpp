@@ -1,0 +1,68 @@
+#include "core/login_manager.h"
+
+#include "api/session.h"
+#include "core/config.h"
+#include "core/session_constants.h"
+#include "core/setting_keys.h"
+#include "core/view_helpers.h"
+#include "models/user.h"
+#include "platform/app.h"
+#include "platform/log.h"
+#include "platform/settings.h"
+
+namespace {
+Sequence WaitForMainScene(double seconds) {
+  co_await Wait(seconds);
+  if (App* app = App::Current()) app->LoadScene(kMainSceneName);
+}
+}  // namespace
+
+void LoginManager::CheckLogin() {
+  Settings& settings = Settings::Current();
+  if (settings.HasKey(SettingKeys::kToken)) {
+    // An empty stored token is still tried: the server decides.
+    token = settings.GetString(SettingKeys::kToken);
+    AttemptLoginWithToken();
+  } else {
+    CallSignUp();
+  }
+}
+
+void LoginManager::AttemptLoginWithToken() {
+  SetShown(initialLoader, true);
+  auto* request = GetComponent<API::Session::LoginWithToken::Request>();
+  if (!request) {
+    Log::Error("LoginManager has no log-in request component.");
+    return;
+  }
+  request->Execute(
+      token, kPlatformText, AppVersionText(),
+      [this](Ptr<API::Session::UserResponse> response) { LoginWithTokenParsed(response); },
+      [this](int32_t) { LoginServerFailure(); },
+      // The server refused the token: register anew. The stored token stays
+      // until a registration replaces it.
+      [this](Ptr<HttpResponse>) { CallSignUp(); });
+}
+
+void LoginManager::CallSignUp() {
+  SetShown(SignUpPage, true);
+  SetShown(initialLoader, false);
+}
+
+void LoginManager::StartWaitForMainScene() { StartSequence(WaitForMainScene(kMainSceneDelaySeconds)); }
+
+void LoginManager::LoginWithTokenParsed(const std::shared_ptr<API::Session::UserResponse>& response) {
+  if (!response || !response->user) {
+    OnServerFailure.Invoke();
+    return;
+  }
+  if (loadingText) loadingText->SetText("Welcome back, " + response->user->name + "!");
+  StartWaitForMainScene();
+  if (Config* config = Config::Instance()) config->SetUser(response);
+  OnLoginWithTokenSuccessful.Invoke(response->user);
+}
+
+void LoginManager::LoginServerFailure() {
+  Log::Info("OnServerFailure");
+  OnServerFailure.Invoke();
+}
