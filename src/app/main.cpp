@@ -17,6 +17,7 @@
 #include "platform/render/game_window.h"
 #include "platform/render/screenshot.h"
 #include "platform/web_client.h"
+#include "scenes/kit/renderer_look.h"
 #include "scenes/showcase/kit_showcase.h"
 
 namespace {
@@ -78,7 +79,7 @@ int main(int argc, char** argv) {
       return 2;
     }
     AutomationHooks hooks;
-    hooks.screenshot = [&](const std::string& file) { return SaveScreenshot(app, file, width, height, assets); };
+    hooks.screenshot = [&](const std::string& file) { return SaveScreenshot(app, file, width, height, assets, Theme::Look()); };
     hooks.requestsInFlight = [] { return WebClient::Instance().InFlight(); };
     AutomationRunner runner(app, hooks);
     if (!runner.Run(*steps, std::cerr)) return 1;
@@ -88,7 +89,7 @@ int main(int argc, char** argv) {
   if (!opt.screenshot.empty()) {
     // The manual clock: --after seconds of game run in no wall time.
     app.Advance(opt.after);
-    if (!SaveScreenshot(app, opt.screenshot, width, height, assets)) return 1;
+    if (!SaveScreenshot(app, opt.screenshot, width, height, assets, Theme::Look())) return 1;
     Log::Info("Screenshot written: " + opt.screenshot);
     return 0;
   }
@@ -97,6 +98,7 @@ int main(int argc, char** argv) {
   window.width = opt.windowW;
   window.height = opt.windowH;
   window.assetDir = assets;
+  window.look = Theme::Look();
   GameWindow game(app, window);
   if (!game.Ok()) {
     std::fprintf(stderr, "ringvale: no window could be opened (try --screenshot FILE to draw offscreen)\n");

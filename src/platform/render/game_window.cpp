@@ -51,7 +51,7 @@ GameWindow::GameWindow(App& app, WindowOptions options) : impl_(std::make_unique
     Log::Error(std::string("No renderer: ") + SDL_GetError());
     return;
   }
-  m.renderer = std::make_unique<Renderer>(m.sdl, options.assetDir);
+  m.renderer = std::make_unique<Renderer>(m.sdl, options.assetDir, options.look);
   m.input = std::make_unique<InputRouter>(app);
   m.input->onFocusChanged = [](bool on) {
     if (on)

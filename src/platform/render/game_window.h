@@ -8,12 +8,15 @@
 #include <memory>
 #include <string>
 
+#include "platform/render/renderer.h"
+
 class App;
 
 struct WindowOptions {
   int width = 0, height = 0;  // 0: 540 x 960 scaled down to fit the screen
   std::string title = "Ringvale";
   std::string assetDir;
+  RendererLook look;
 };
 
 class GameWindow {

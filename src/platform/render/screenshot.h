@@ -4,6 +4,9 @@
 // logged, when the file could not be written.
 #include <string>
 
+#include "platform/render/renderer.h"
+
 class App;
 
-bool SaveScreenshot(App& app, const std::string& path, int width, int height, const std::string& assetDir);
+bool SaveScreenshot(App& app, const std::string& path, int width, int height, const std::string& assetDir,
+                    const RendererLook& look = {});
