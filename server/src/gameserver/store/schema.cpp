@@ -7,7 +7,9 @@ namespace GameServer {
 namespace {
 
 // Version 1: accounts, the roster, coins, news, promos, the catalogues of cards and gear,
-// shows with their cards, entries and matches, and the titles.
+// shows with their cards, entries and matches, and the titles. Offers and their wrestlers
+// come and go every week, so their ids are never reused (AUTOINCREMENT): a stale id from
+// an old screen must not name a new wrestler.
 const char* kVersion1 = R"SQL(
 CREATE TABLE world_meta (
   id INTEGER PRIMARY KEY CHECK (id = 1),
@@ -111,7 +113,7 @@ CREATE TABLE user_move_cards (
 CREATE INDEX user_move_cards_user ON user_move_cards(user_id);
 
 CREATE TABLE wrestlers (
-  id INTEGER PRIMARY KEY,
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
   user_id INTEGER REFERENCES users(id),
   name TEXT NOT NULL,
   named INTEGER NOT NULL DEFAULT 0,
@@ -150,7 +152,7 @@ CREATE TABLE wrestler_season_stats (
   UNIQUE (wrestler_id, season)
 );
 CREATE TABLE wrestler_offers (
-  id INTEGER PRIMARY KEY,
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
   user_id INTEGER NOT NULL REFERENCES users(id),
   wrestler_id INTEGER NOT NULL REFERENCES wrestlers(id),
   week_index INTEGER NOT NULL,
