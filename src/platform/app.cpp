@@ -15,6 +15,9 @@ App::App() {
   g_current = this;
   sceneRoot_ = View::Create("Scene");
   keptRoot_ = View::Create("Kept");
+  // Both roots cover the whole canvas, so top-level views place themselves in it.
+  sceneRoot_->rect = RectTransform::Fill();
+  keptRoot_->rect = RectTransform::Fill();
 }
 
 App::~App() {

@@ -73,9 +73,8 @@ void LayoutSubtree(View& view, const Rect& placed) {
       // then shift it by the clamped scroll position.
       LayoutSubtree(*k, content);
       bool vertical = scroll->axis == Axis::Vertical;
-      scroll->contentExtent = vertical ? k->worldRect.h : k->worldRect.w;
-      scroll->viewportExtent = vertical ? view.worldRect.h : view.worldRect.w;
-      scroll->SetPosition(scroll->Position());
+      scroll->SetExtents(vertical ? k->worldRect.h : k->worldRect.w,
+                         vertical ? view.worldRect.h : view.worldRect.w);
       if (vertical)
         content.y -= scroll->Position();
       else

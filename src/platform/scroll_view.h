@@ -12,9 +12,19 @@ class ScrollView : public Component {
  public:
   // Scrolls by `delta` units, clamped to the content (extents from the last layout).
   void ScrollBy(float delta) { SetPosition(position_ + delta); }
-  void SetPosition(float value) { position_ = std::clamp(value, 0.f, MaxPosition()); }
+  // Before the first layout the extents are unknown: the position is kept as
+  // asked and clamped once the layout has measured the content.
+  void SetPosition(float value) { position_ = measured_ ? std::clamp(value, 0.f, MaxPosition()) : std::max(0.f, value); }
   float Position() const { return position_; }
   float MaxPosition() const { return std::max(0.f, contentExtent - viewportExtent); }
+
+  // Called by the layout pass with the measured extents.
+  void SetExtents(float content, float viewport) {
+    contentExtent = content;
+    viewportExtent = viewport;
+    measured_ = true;
+    SetPosition(position_);
+  }
 
   Ref<View> content;
   Axis axis = Axis::Vertical;
@@ -24,4 +34,5 @@ class ScrollView : public Component {
 
  private:
   float position_ = 0;
+  bool measured_ = false;
 };

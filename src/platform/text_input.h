@@ -6,6 +6,7 @@
 
 #include "platform/component.h"
 #include "platform/event.h"
+#include "platform/text.h"
 
 class TextInput : public Component {
  public:
@@ -26,6 +27,7 @@ class TextInput : public Component {
 
   std::string text;
   std::string placeholder;
+  TextStyle style;
   size_t characterLimit = 0;
   bool interactable = true;
   bool focused = false;

@@ -74,3 +74,18 @@ TEST(Layout, AnchorsPivotAndOneAxisSize) {
   fill.SetSize(Axis::Vertical, 300, parent);
   EXPECT_FLOAT_EQ(fill.Resolve(parent).h, 300);
 }
+
+TEST(Layout, AScrollPositionSetBeforeTheFirstLayoutIsKeptThenClamped) {
+  App app;
+  View& scroll = app.SceneRoot().CreateChild("Scroll", RectTransform::At({0.5f, 0.5f}, {600, 500}));
+  auto& sv = scroll.AddComponent<ScrollView>();
+  View& content = scroll.CreateChild("Content", RectTransform::Band(0, 800));
+  sv.content = Ref<View>(content);
+  sv.SetPosition(200);
+  EXPECT_FLOAT_EQ(sv.Position(), 200);
+  ApplyLayout(app.SceneRoot(), {0, 0, kCanvasWidth, kCanvasHeight});
+  EXPECT_FLOAT_EQ(sv.Position(), 200);
+  EXPECT_FLOAT_EQ(content.worldRect.y, scroll.worldRect.y - 200);
+  sv.SetPosition(5000);
+  EXPECT_FLOAT_EQ(sv.Position(), 300);
+}
