@@ -20,6 +20,7 @@ class ScriptedPeer {
       std::lock_guard<std::mutex> lock(mutex_);
       ++hits_[req.path];
       forms_[req.path] = req.body;
+      params_[req.path] = req.params;
       auto it = replies_.find(req.path);
       if (it == replies_.end()) {
         res.status = 404;
@@ -45,6 +46,14 @@ class ScriptedPeer {
     auto it = forms_.find(path);
     return it == forms_.end() ? std::string() : it->second;
   }
+  // A form field of the last request to `path`, decoded.
+  std::string Field(const std::string& path, const std::string& name) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = params_.find(path);
+    if (it == params_.end()) return "<no request>";
+    auto f = it->second.find(name);
+    return f == it->second.end() ? "<no field>" : f->second;
+  }
   std::string BaseUrl() const { return server_.Url(""); }
 
  private:
@@ -57,6 +66,7 @@ class ScriptedPeer {
   std::map<std::string, Canned> replies_;
   std::map<std::string, int> hits_;
   std::map<std::string, std::string> forms_;
+  std::map<std::string, httplib::Params> params_;
 };
 
 // Runs frames without moving the manual clock until no web request is in
