@@ -158,7 +158,7 @@ inline int64_t Player::HireNamed(const std::string& name) {
 
 // 2030-03-04 10:00:00 UTC: the world is seeded at this time, so the calendar starts at
 // that day's midnight.
-inline constexpr int64_t kPinnedNow = 1899367200;
+inline constexpr int64_t kPinnedNow = 1898848800;
 
 class ServerFixture : public ::testing::Test {
  protected:
