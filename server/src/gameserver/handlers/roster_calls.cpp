@@ -26,8 +26,8 @@ Json UserWrestlerJson(CallContext& ctx, int64_t wrestlerId) {
 
 Json GetMyWrestlers(CallContext& ctx) {
   int retired = ctx.form.Int("retired");
-  if (retired != 0 && retired != 1) throw Refusal("Field \"retired\" must be 0 or 1.");
   std::string keyword = TrimSpaces(ctx.form.Text("keyword", Rules::kKeywordMax));
+  if (retired != 0 && retired != 1) throw Refusal("Field \"retired\" must be 0 or 1.");
   Json list = Json::Array();
   auto q = ctx.db.Run("SELECT id FROM wrestlers WHERE user_id = ? AND fired = 0 AND retired = ? "
                       "AND name LIKE ? ESCAPE '\\' ORDER BY id",

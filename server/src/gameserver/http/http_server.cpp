@@ -28,7 +28,8 @@ HttpServer::HttpServer(World& world) : impl_(std::make_unique<Impl>(world)) {
   svr.new_task_queue = [] { return new httplib::ThreadPool(Rules::kWorkerThreads); };
   svr.set_payload_max_length(Rules::kMaxBodyBytes);
   svr.set_keep_alive_max_count(1000);
-  svr.set_keep_alive_timeout(5);
+  // Short: stopping waits for idle keep-alive connections to time out.
+  svr.set_keep_alive_timeout(1);
   svr.set_read_timeout(5, 0);
   svr.set_write_timeout(5, 0);
   // The library listens with a backlog of 5; remember the socket to listen again with ours.
