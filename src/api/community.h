@@ -3,12 +3,7 @@
 // and the histories of the two titles. An unset champion means the title is
 // vacant.
 #include "api/call.h"
-
-namespace Models {
-class ChampionshipHistory;
-class ShowCard;
-class Wrestler;
-}  // namespace Models
+#include "models/fwd.h"
 
 namespace API::Community {
 

@@ -4,12 +4,7 @@
 #include <cstdint>
 
 #include "api/call.h"
-
-namespace Models {
-class Gear;
-class GearPack;
-class UserGear;
-}  // namespace Models
+#include "models/fwd.h"
 
 namespace API::Gear {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "platform/json.h"
-#include "platform/populator.h"
+#include "platform/json_fields.h"
 
 class HttpResponse {
  public:

@@ -3,10 +3,7 @@
 #include <cstdint>
 
 #include "api/call.h"
-
-namespace Models {
-class MatchReplay;
-}
+#include "models/fwd.h"
 
 namespace API::Match::GetMatchDetails {
 struct Payload : FormPayload<Payload> {

@@ -6,12 +6,7 @@
 #include <cstdint>
 
 #include "api/call.h"
-
-namespace Models {
-class CoinTransaction;
-class UserMoveCard;
-class WrestlerMoveCard;
-}  // namespace Models
+#include "models/fwd.h"
 
 namespace API::MoveCard {
 

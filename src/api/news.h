@@ -4,10 +4,7 @@
 #include <cstdint>
 
 #include "api/call.h"
-
-namespace Models {
-class NewsItem;
-}
+#include "models/fwd.h"
 
 namespace API::News {
 

@@ -7,10 +7,7 @@
 #include <string>
 
 #include "api/call.h"
-
-namespace Models {
-class User;
-}
+#include "models/fwd.h"
 
 namespace API::Session {
 

@@ -4,13 +4,7 @@
 #include <cstdint>
 
 #include "api/call.h"
-
-namespace Models {
-class Show;
-class ShowCard;
-class ShowEntry;
-class ShowMatchType;
-}  // namespace Models
+#include "models/fwd.h"
 
 namespace API::Show {
 

@@ -4,11 +4,7 @@
 #include <string>
 
 #include "api/call.h"
-
-namespace Models {
-class UserSeasonStats;
-class WrestlerSeasonStats;
-}  // namespace Models
+#include "models/fwd.h"
 
 namespace API::Standings {
 

@@ -1,10 +1,7 @@
 #pragma once
 // Transaction calls: the player's coin history.
 #include "api/call.h"
-
-namespace Models {
-class CoinTransaction;
-}
+#include "models/fwd.h"
 
 namespace API::Transaction::GetMyCoinTransactionHistory {
 struct Payload : FormPayload<Payload> {};

@@ -1,10 +1,7 @@
 #pragma once
 // User calls: the current coin balance and season record of the player.
 #include "api/call.h"
-
-namespace Models {
-class User;
-}
+#include "models/fwd.h"
 
 namespace API::User::GetCurrentBalance {
 struct Payload : FormPayload<Payload> {};

@@ -5,15 +5,7 @@
 #include <string>
 
 #include "api/call.h"
-
-namespace Models {
-class Promo;
-class UserMoveCard;
-class UserWrestler;
-class Wrestler;
-class WrestlerOffer;
-class WrestlerStats;
-}  // namespace Models
+#include "models/fwd.h"
 
 namespace API::Wrestler {
 
