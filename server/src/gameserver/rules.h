@@ -82,7 +82,7 @@ inline constexpr int kSessionTokenBytes = 32;
 inline constexpr int kLoginTokenBytes = 32;
 inline constexpr int kSessionDays = 30;
 inline constexpr size_t kMaxBodyBytes = 64 * 1024;
-inline constexpr int kWorkerThreads = 16;
+inline constexpr int kWorkerThreads = 64;  // one per keep-alive client: a worker holds its connection
 inline constexpr int kListenBacklog = 256;
 
 // Reply codes (0 is success).

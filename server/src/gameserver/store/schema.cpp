@@ -32,6 +32,7 @@ CREATE TABLE sessions (
   user_id INTEGER NOT NULL REFERENCES users(id),
   created_at INTEGER NOT NULL
 );
+CREATE INDEX sessions_age ON sessions(created_at);
 CREATE TABLE user_season_stats (
   id INTEGER PRIMARY KEY,
   user_id INTEGER NOT NULL REFERENCES users(id),
