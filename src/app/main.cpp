@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "platform/render/screenshot.h"
 #include "platform/web_client.h"
 #include "scenes/kit/renderer_look.h"
+#include "scenes/game.h"
 #include "scenes/showcase/kit_showcase.h"
 
 namespace {
@@ -58,8 +60,18 @@ int main(int argc, char** argv) {
   App app;
   app.versionText = RINGVALE_VERSION_TEXT;
   RegisterKitShowcase(app);
-  // The kit showcase is the first scene until the game's start scene exists.
-  app.LoadScene(kKitShowcaseScene);
+  std::unique_ptr<Game> session;
+  if (opt.showcase) {
+    app.LoadScene(kKitShowcaseScene);
+  } else {
+    GameOptions gameOptions;
+    gameOptions.serverUrl = opt.server;
+    session = Game::Start(app, gameOptions, error);
+    if (!session) {
+      std::fprintf(stderr, "ringvale: %s\n", error.c_str());
+      return 1;
+    }
+  }
 
   std::string assets = FindAssetDir();
   int width = opt.windowW > 0 ? opt.windowW : 540;

@@ -62,7 +62,8 @@ RectTransform BottomButton(float fromBottom = kMargin) {
 
 void BuildStoryA(View& page) {
   View& art = Art(page);
-  Kit::Picture(art, "Ring", "rings/1", RectTransform::Fill());
+  Kit::Panel(art, "Arena", Inset(kMargin, 0, kMargin, 0), kSurface, kModalRadius, kLine, kOutline);
+  Kit::Picture(art, "Ring", "rings/1", Inset(kMargin + kOutline, kOutline, kMargin + kOutline, kOutline));
   Kit::Label(art, "Logo", "RINGVALE", Heading(96, kGold, HAlign::Center), At({0.5f, 0}, {kCanvasWidth, 140}, {0, 40}, {0.5f, 0}));
 }
 
