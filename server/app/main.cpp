@@ -2,7 +2,6 @@
 // several clients on one machine.
 #include <pthread.h>
 #include <signal.h>
-#include <sys/stat.h>
 
 #include <atomic>
 #include <chrono>
@@ -41,13 +40,6 @@ bool ParsePort(const char* text, int& port) {
   return true;
 }
 
-void MakeParentFolders(const std::string& path) {
-  for (size_t pos = path.find('/', 1); pos != std::string::npos; pos = path.find('/', pos + 1)) {
-    std::string dir = path.substr(0, pos);
-    if (!dir.empty()) mkdir(dir.c_str(), 0700);
-  }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -79,7 +71,6 @@ int main(int argc, char** argv) {
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
   try {
-    MakeParentFolders(db);
     GameServer::World world(GameServer::WorldOptions{db, nullptr, std::nullopt});
     GameServer::HttpServer http(world);
     int bound = http.Bind(port);
