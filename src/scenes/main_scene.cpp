@@ -93,9 +93,8 @@ void BuildTabBar(View& root, GameManager& shell, View& content) {
     View& button = *bar.Find(std::string("Tabs/") + t.button);
     int number = static_cast<int>(i) + 1;
     OnClick(button, [&tabs, number] { tabs.ChangeTab(number); });
-    // The kit's bar is replaced by a marker of our own that the tab bar
-    // shows and hides: an accent bar, icon and label over the resting ones.
-    button.Find("Bar")->SetActive(false);
+    // The selection is a marker of our own that the tab bar shows and
+    // hides: an accent bar, icon and label over the resting ones.
     View& marker = button.CreateChild(t.marker, RectTransform::Fill());
     float width = kCanvasWidth / std::size(kTabs);
     Kit::Panel(marker, "Bar", At({0.5f, 0}, {width - 2 * kMargin, 8}, {0, 0}, {0.5f, 0}), kAccent, 4);
@@ -108,6 +107,8 @@ void BuildTabBar(View& root, GameManager& shell, View& content) {
     std::string title = t.label;
     tabs.*(t.tmpl) = Template(t.screen, [title](View& v) { EmptyFrame(v, title, false); });
   }
+  // Every tab at rest underneath the markers.
+  Kit::SelectTab(bar, std::size(kTabs));
   shell.OnInitializeStart.AddListener(tabs, [&tabs] { tabs.GoDefault(); });
 }
 
