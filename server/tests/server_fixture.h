@@ -179,6 +179,7 @@ class ServerFixture : public ::testing::Test {
     options.dbPath = DbPath();
     options.clock = clock_;
     options.rngSeed = 42;
+    options.keepAliveSeconds = 0;  // restarts need not wait for idle connections
     server_ = GameServer::EmbeddedServer::Start(options);
   }
   void RestartServer() {

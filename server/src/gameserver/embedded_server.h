@@ -18,6 +18,7 @@ struct EmbeddedServerOptions {
   int port = 0;                      // 0: any free port
   std::shared_ptr<Clock> clock;      // null: the system clock
   std::optional<uint64_t> rngSeed;   // fixed for repeatable outcomes
+  int keepAliveSeconds = 1;          // Stop() waits this long for idle connections
 };
 
 class EmbeddedServer {

@@ -21,7 +21,7 @@ struct HttpServer::Impl {
   explicit Impl(World& w) : world(w) {}
 };
 
-HttpServer::HttpServer(World& world) : impl_(std::make_unique<Impl>(world)) {
+HttpServer::HttpServer(World& world, int keepAliveSeconds) : impl_(std::make_unique<Impl>(world)) {
   auto& svr = impl_->server;
   // Without TCP_NODELAY a keep-alive client waits about 40 ms on every small reply.
   svr.set_tcp_nodelay(true);
@@ -29,7 +29,7 @@ HttpServer::HttpServer(World& world) : impl_(std::make_unique<Impl>(world)) {
   svr.set_payload_max_length(Rules::kMaxBodyBytes);
   svr.set_keep_alive_max_count(1000);
   // Short: stopping waits for idle keep-alive connections to time out.
-  svr.set_keep_alive_timeout(1);
+  svr.set_keep_alive_timeout(keepAliveSeconds);
   svr.set_read_timeout(5, 0);
   svr.set_write_timeout(5, 0);
   // The library listens with a backlog of 5; remember the socket to listen again with ours.

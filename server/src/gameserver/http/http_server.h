@@ -10,7 +10,9 @@ class World;
 
 class HttpServer {
  public:
-  explicit HttpServer(World& world);
+  // `keepAliveSeconds`: how long an idle connection is kept open; Stop() waits that long
+  // for idle connections, so tests that stop often may pass 0 (about 10 ms).
+  explicit HttpServer(World& world, int keepAliveSeconds = 1);
   ~HttpServer();
   HttpServer(const HttpServer&) = delete;
   HttpServer& operator=(const HttpServer&) = delete;
