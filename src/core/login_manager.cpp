@@ -10,13 +10,6 @@
 #include "platform/log.h"
 #include "platform/settings.h"
 
-namespace {
-Sequence WaitForMainScene(double seconds) {
-  co_await Wait(seconds);
-  if (App* app = App::Current()) app->LoadScene(kMainSceneName);
-}
-}  // namespace
-
 void LoginManager::CheckLogin() {
   Settings& settings = Settings::Current();
   if (settings.HasKey(SettingKeys::kToken)) {
@@ -49,7 +42,10 @@ void LoginManager::CallSignUp() {
   SetShown(initialLoader, false);
 }
 
-void LoginManager::StartWaitForMainScene() { StartSequence(WaitForMainScene(kMainSceneDelaySeconds)); }
+Sequence LoginManager::WaitForMainScene() {
+  co_await Wait(kMainSceneDelaySeconds);
+  if (App* app = App::Current()) app->LoadScene(kMainSceneName);
+}
 
 void LoginManager::LoginWithTokenParsed(const std::shared_ptr<API::Session::UserResponse>& response) {
   if (!response || !response->user) {
@@ -57,7 +53,7 @@ void LoginManager::LoginWithTokenParsed(const std::shared_ptr<API::Session::User
     return;
   }
   if (loadingText) loadingText->SetText("Welcome back, " + response->user->name + "!");
-  StartWaitForMainScene();
+  StartSequence(WaitForMainScene());
   if (Config* config = Config::Instance()) config->SetUser(response);
   OnLoginWithTokenSuccessful.Invoke(response->user);
 }

@@ -32,8 +32,8 @@ class LoginManager : public Component {
   void CheckLogin();
   void AttemptLoginWithToken();
   void CallSignUp();
-  // Loads "Main" 3 s after it is started.
-  void StartWaitForMainScene();
+  // Sequence: loads "Main" 3 s after it is started.
+  Sequence WaitForMainScene();
 
  private:
   void LoginWithTokenParsed(const std::shared_ptr<API::Session::UserResponse>& response);

@@ -16,15 +16,6 @@ constexpr const char* kIssueFound = "Registration issue found...";
 constexpr const char* kRegistered = "Registration successful. Welcome!";
 constexpr const char* kSyncing = "Welcome to Ringvale! Syncing App to your phone...";
 
-Sequence HideLoaderAfter(Ref<View> loader, double seconds) {
-  co_await Wait(seconds);
-  SetShown(loader, false);
-}
-
-Sequence LoadMainAfter(double seconds) {
-  co_await Wait(seconds);
-  if (App* app = App::Current()) app->LoadScene(kMainSceneName);
-}
 }  // namespace
 
 void SignUpComponent::GoNext() {
@@ -78,7 +69,7 @@ void SignUpComponent::AttemptGetNewToken() {
   std::string name = OrgNameText ? OrgNameText->GetText() : std::string();
   if (name.empty()) {
     SetSignInText(kIssueFound);
-    StartWaitForLoaderText();
+    StartSequence(WaitForLoaderText());
     SetError("Enter a name.");
     return;
   }
@@ -108,11 +99,18 @@ void SignUpComponent::GoToMainScene() {
   ShowSpinner(true);
   SetSignInText(kSyncing);
   SetShown(signInLoader, true);
-  StartWaitForMainScene();
+  StartSequence(WaitForMainScene());
 }
 
-void SignUpComponent::StartWaitForLoaderText() { StartSequence(HideLoaderAfter(signInLoader, kLoaderTextSeconds)); }
-void SignUpComponent::StartWaitForMainScene() { StartSequence(LoadMainAfter(kMainSceneDelaySeconds)); }
+Sequence SignUpComponent::WaitForLoaderText() {
+  co_await Wait(kLoaderTextSeconds);
+  SetShown(signInLoader, false);
+}
+
+Sequence SignUpComponent::WaitForMainScene() {
+  co_await Wait(kMainSceneDelaySeconds);
+  if (App* app = App::Current()) app->LoadScene(kMainSceneName);
+}
 
 void SignUpComponent::ShowSpinner(bool spinner) {
   SetShown(signInLoadingIcon, spinner);
@@ -128,7 +126,7 @@ void SignUpComponent::GetNewTokenParsed(const std::shared_ptr<API::Session::User
   }
   ShowSpinner(false);
   SetSignInText(kRegistered);
-  StartWaitForLoaderText();
+  StartSequence(WaitForLoaderText());
   if (Config* config = Config::Instance()) config->SetUser(response);
   GoNext();
   OnGetNewTokenSuccessful.Invoke(response->user);
@@ -137,7 +135,7 @@ void SignUpComponent::GetNewTokenParsed(const std::shared_ptr<API::Session::User
 void SignUpComponent::GetNewTokenServerFailure() {
   registering_ = false;
   SetSignInText(kIssueFound);
-  StartWaitForLoaderText();
+  StartSequence(WaitForLoaderText());
   Log::Info("OnServerFailure");
   OnServerFailure.Invoke();
 }
@@ -145,7 +143,7 @@ void SignUpComponent::GetNewTokenServerFailure() {
 void SignUpComponent::GetNewTokenLogicFailure(const Ptr<HttpResponse>& response) {
   registering_ = false;
   SetSignInText(kIssueFound);
-  StartWaitForLoaderText();
+  StartSequence(WaitForLoaderText());
   Log::Info("OnLogicFailure");
   SetError(response ? response->message : std::string());
   OnLogicFailure.Invoke(response);

@@ -51,10 +51,10 @@ class SignUpComponent : public Component {
   void SetSignInText(const std::string& text);
   void SetError(const std::string& text);
   void GoToMainScene();
-  // Hides the loader 2 s after it is started.
-  void StartWaitForLoaderText();
-  // Loads "Main" 3 s after it is started.
-  void StartWaitForMainScene();
+  // Sequence: hides the loader 2 s after it is started.
+  Sequence WaitForLoaderText();
+  // Sequence: loads "Main" 3 s after it is started.
+  Sequence WaitForMainScene();
   // Whether a registration is waiting for its reply.
   bool Registering() const { return registering_; }
 
