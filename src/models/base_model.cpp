@@ -1,5 +1,6 @@
 #include "models/base_model.h"
 
+#include "models/build.h"
 #include "platform/log.h"
 
 namespace Models {
@@ -34,8 +35,7 @@ TimeSpan DateTime::GetTimeSpanFromNow() const {
 
 namespace {
 
-void ReadDate(const Json& node, std::string_view key, std::optional<DateTime>& field) {
-  Json member = node[key];
+void SetDate(std::optional<DateTime>& field, const Json& member) {
   if (member.IsNull()) return;
   field.emplace();
   field->SetDateTime(member.Text(), "Z");
@@ -44,8 +44,8 @@ void ReadDate(const Json& node, std::string_view key, std::optional<DateTime>& f
 }  // namespace
 
 bool BaseModel::Init(const Json& node) {
-  ReadDate(node, "created_at", createdAt);
-  ReadDate(node, "updated_at", updatedAt);
+  SetDate(createdAt, Member(node, "created_at"));
+  SetDate(updatedAt, Member(node, "updated_at"));
   return true;
 }
 

@@ -13,11 +13,13 @@
 //                               so a failed element leaves its slot and the
 //                               later ones empty; null elements stay empty
 //   ParseModel<T>(text)         parse a whole text and Fill a new T from it
+//   Member(node, K)             node[K], faster inside the Init that Fill runs
 //
 // Each returns false after writing the reason to the error log once (a
 // conversion that fails, a member of the wrong kind, a text that does not
-// parse); the caller stops at the first false. A key that Init never reached
-// keeps its earlier state: an array stays unset, not empty.
+// parse, models nested deeper than kMaxNesting); the caller stops at the first
+// false. A key that Init never reached keeps its earlier state: an array stays
+// unset, not empty.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -28,36 +30,118 @@
 
 namespace Models {
 
+// How a nested member reaches its model. Replies always hand down the nodes
+// of their one parse. The other style, printing each nested object and parsing
+// that text again at its level, is here only so bench/models can measure the
+// difference; nothing else sets it.
+enum class NestedHandOff { Nodes, ReparsedText };
+inline NestedHandOff nestedHandOff = NestedHandOff::Nodes;
+
+// Models nested deeper than this are refused, so a hostile reply cannot run
+// the stack out; real replies nest about eight deep.
+constexpr int kMaxNesting = 64;
+
 namespace BuildLog {
 // "Could not read "<key>"[index]: <reason>"; index < 0 leaves the index out.
 void ReadFailure(std::string_view key, long index, std::string_view reason);
 }  // namespace BuildLog
 
+namespace detail {
+// While Fill runs a model's Init, the members of that model's object, copied
+// out once for the populator, answer the Init's key lookups: one pass over
+// the object instead of one per key. Frames nest with the models; the copies
+// live in one per-thread arena, addressed by position because it may grow.
+// Plain pointers and counts, so that reaching them costs no per-use check.
+struct MemberFrame {
+  Json node;
+  size_t begin = 0;
+  size_t count = 0;
+  const MemberFrame* parent = nullptr;
+};
+struct MemberArena {
+  JsonMember* data = nullptr;  // kept for the thread's life, grown as needed
+  size_t capacity = 0;
+  size_t top = 0;
+  const MemberFrame* frame = nullptr;
+  int nesting = 0;
+};
+inline thread_local MemberArena arena;
+// Copies node's members to the arena's top (growing it) and returns their count.
+size_t CopyToArena(const Json& node);
+}  // namespace detail
+
+// node[key], the first member of that name (missing when none).
+inline Json Member(const Json& node, std::string_view key) {
+  const detail::MemberFrame* frame = detail::arena.frame;
+  if (frame && frame->node.SameNode(node)) {
+    const JsonMember* members = detail::arena.data + frame->begin;
+    for (size_t i = 0; i < frame->count; ++i)
+      if (JsonKeyEquals(members[i].key, key)) return members[i].value;
+    return Json();
+  }
+  return node[key];
+}
+
 template <class T>
 bool Fill(T& model, const Json& node, std::string_view key = "object", long index = -1) {
+  using namespace detail;
+  if (!node.IsObject()) {
+    BuildLog::ReadFailure(key, index, std::string("expected a JSON object, got ") + std::string(JsonKindName(node.Kind())));
+    return false;
+  }
+  if (arena.nesting >= kMaxNesting) {
+    BuildLog::ReadFailure(key, index, "models are nested too deeply");
+    return false;
+  }
+  // Copy the members once; they serve the populator and then Init's lookups.
+  detail::MemberArena& a = arena;
+  MemberFrame frame{node, a.top, CopyToArena(node), a.frame};
+  struct Restore {
+    const MemberFrame& frame;
+    ~Restore() {
+      arena.top = frame.begin;
+      arena.frame = frame.parent;
+      --arena.nesting;
+    }
+  } restore{frame};
+  a.top = frame.begin + frame.count;
+  ++a.nesting;
   try {
-    Populate(model, node);
+    PopulateMembers(model, a.data + frame.begin, frame.count, T::JsonFieldTable(), JsonFieldIndexOf<T>());
   } catch (const JsonFieldError& error) {
     BuildLog::ReadFailure(key, index, error.what());
     return false;
   }
+  a.frame = &frame;
   return model.Init(node);
+}
+
+// Fill for a nested member, in the hand-off style above.
+template <class T>
+bool FillNested(T& model, const Json& member, std::string_view key, long index = -1) {
+  if (nestedHandOff == NestedHandOff::Nodes) return Fill(model, member, key, index);
+  JsonDocument document;
+  if (!document.Parse(member.JsonText())) {
+    BuildLog::ReadFailure(key, index, document.Error());
+    return false;
+  }
+  return Fill(model, document.Root(), key, index);
 }
 
 template <class T>
 bool InitSingle(Ptr<T>& field, const Json& node, std::string_view key) {
-  Json member = node[key];
+  Json member = Member(node, key);
   if (member.IsNull()) return true;
   field = MakePtr<T>();
-  return Fill(*field, member, key);
+  return FillNested(*field, member, key);
 }
 
 template <class T>
 bool InitBuiltSingle(Ptr<T>& field, const Json& node, std::string_view key) {
-  Json member = node[key];
+  Json member = Member(node, key);
   if (member.IsNull()) return true;
   Ptr<T> model = MakePtr<T>();
-  if (!Fill(*model, member, key)) return false;
+  if (!FillNested(*model, member, key)) return false;
   field = std::move(model);
   return true;
 }
@@ -75,7 +159,7 @@ bool InitArrayFrom(Array<T>& field, const Json& array, std::string_view key) {
   for (Json element : array.Elements()) {
     if (element.HasValue()) {
       Ptr<T> model = MakePtr<T>();
-      if (!Fill(*model, element, key, static_cast<long>(position))) return false;
+      if (!FillNested(*model, element, key, static_cast<long>(position))) return false;
       (*models)[position] = std::move(model);
     }
     ++position;
@@ -86,7 +170,7 @@ bool InitArrayFrom(Array<T>& field, const Json& array, std::string_view key) {
 template <class T>
 bool InitArray(Array<T>& field, const Json& node, std::string_view key) {
   field = MakeArray<T>();
-  Json member = node[key];
+  Json member = Member(node, key);
   if (member.IsNull()) return true;
   return InitArrayFrom(field, member, key);
 }

@@ -32,7 +32,7 @@ bool Match::Init(const Json& node) {
 // The script travels as a JSON text inside a string, so it gets a parse and a
 // document of its own; the items copy what they need before it goes away.
 bool Match::InitScript(const Json& node) {
-  Json member = node["script"];
+  Json member = Member(node, "script");
   if (member.IsNull()) return true;
   // A server that sends the array itself, not as text, is read the same way.
   if (member.IsArray()) return InitArrayFrom(script, member, "script");

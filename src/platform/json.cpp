@@ -6,6 +6,7 @@
 #include <cstring>
 #include <new>
 #include <type_traits>
+#include <vector>
 
 namespace dom = simdjson::dom;
 
@@ -49,6 +50,101 @@ std::string IntegerText(I value) {
 
 }  // namespace
 
+// The one place that sees both the public types and the parser's. Members
+// and elements are read straight off the parser's tape (a documented, public
+// part of its document), one word per value, two for numbers; that is what
+// the parser's own iterators do, without their checks repeated per step.
+using TapeRef = simdjson::internal::tape_ref;
+static_assert(sizeof(TapeRef) == sizeof(dom::element));
+namespace tape = simdjson::internal;
+
+struct JsonAccess {
+  static Json MakeAt(const dom::document* doc, size_t index) {
+    Json node;
+    SetAt(node, doc, index);
+    return node;
+  }
+  // Writes the node in place, field by field: building it elsewhere and
+  // copying it over stalls on the partly written copy.
+  static void SetAt(Json& node, const dom::document* doc, size_t index) {
+    Store(node.element_, TapeRef(doc, index));
+    node.unsignedOnly_ = false;
+    node.scalar_.integer = 0;
+    const uint64_t* words = doc->tape.get();
+    uint64_t word = words[index];
+    switch (static_cast<char>(word >> 56)) {
+      case '[': node.kind_ = JsonKind::Array; break;
+      case '{': node.kind_ = JsonKind::Object; break;
+      case '"': node.kind_ = JsonKind::String; break;
+      case 'n': node.kind_ = JsonKind::Null; break;
+      case 't':
+        node.kind_ = JsonKind::Bool;
+        node.scalar_.boolean = true;
+        break;
+      case 'f':
+        node.kind_ = JsonKind::Bool;
+        node.scalar_.boolean = false;
+        break;
+      case 'l':
+        node.kind_ = JsonKind::Integer;
+        std::memcpy(&node.scalar_.integer, &words[index + 1], 8);
+        break;
+      case 'u':
+        node.kind_ = JsonKind::Integer;
+        std::memcpy(&node.scalar_.unsignedInteger, &words[index + 1], 8);
+        node.unsignedOnly_ = true;
+        break;
+      case 'd':
+        node.kind_ = JsonKind::Number;
+        std::memcpy(&node.scalar_.number, &words[index + 1], 8);
+        break;
+      default: node.kind_ = JsonKind::Missing; break;  // a root or end word: never handed out
+    }
+  }
+  // The tape position after the value at `index`.
+  static size_t After(const uint64_t* words, size_t index) {
+    uint64_t word = words[index];
+    switch (static_cast<char>(word >> 56)) {
+      case '[':
+      case '{': return static_cast<uint32_t>(word);
+      case 'l':
+      case 'u':
+      case 'd': return index + 2;
+      default: return index + 1;
+    }
+  }
+  static std::string_view KeyAt(const dom::document* doc, size_t index) {
+    const uint8_t* text = doc->string_buf.get() + (doc->tape[index] & tape::JSON_VALUE_MASK);
+    uint32_t length;
+    std::memcpy(&length, text, sizeof length);
+    return std::string_view(reinterpret_cast<const char*>(text + sizeof length), length);
+  }
+  static TapeRef Ref(const Json& node) { return Load<TapeRef>(node.element_); }
+  static Json Make(const dom::element& element) {
+    TapeRef ref = Load<TapeRef>(reinterpret_cast<const unsigned char*>(&element));
+    return MakeAt(ref.doc, ref.json_index);
+  }
+  static dom::element Element(const Json& node) { return Load<dom::element>(node.element_); }
+  static dom::object Object(const Json& node) {
+    return dom::object(Load<dom::element>(node.element_).get_object().value_unsafe());
+  }
+  static dom::array Array(const Json& node) { return Load<dom::element>(node.element_).get_array().value_unsafe(); }
+  template <class It>
+  static It Iterator(const unsigned char* bytes) {
+    return Load<It>(bytes);
+  }
+  template <class It>
+  static void SetIterator(unsigned char* bytes, const It& it) {
+    Store(bytes, it);
+  }
+  static const Json& Target(const JsonMemberRange& range) { return range.object_; }
+  static const Json& Target(const JsonElementRange& range) { return range.array_; }
+  static unsigned char* Bytes(JsonMemberIterator& it) { return it.iterator_; }
+  static const unsigned char* Bytes(const JsonMemberIterator& it) { return it.iterator_; }
+  static unsigned char* Bytes(JsonElementIterator& it) { return it.iterator_; }
+  static const unsigned char* Bytes(const JsonElementIterator& it) { return it.iterator_; }
+};
+
 std::string_view JsonKindName(JsonKind kind) {
   switch (kind) {
     case JsonKind::Missing: return "missing";
@@ -65,123 +161,80 @@ std::string_view JsonKindName(JsonKind kind) {
 
 // ---- Json ----
 
-#define RV_ELEMENT() Load<dom::element>(element_)
-
-JsonKind Json::Kind() const {
-  if (!valid_) return JsonKind::Missing;
-  switch (RV_ELEMENT().type()) {
-    case dom::element_type::ARRAY: return JsonKind::Array;
-    case dom::element_type::OBJECT: return JsonKind::Object;
-    case dom::element_type::INT64:
-    case dom::element_type::UINT64: return JsonKind::Integer;
-    case dom::element_type::DOUBLE: return JsonKind::Number;
-    case dom::element_type::STRING: return JsonKind::String;
-    case dom::element_type::BOOL: return JsonKind::Bool;
-    case dom::element_type::NULL_VALUE: return JsonKind::Null;
-  }
-  return JsonKind::Null;
-}
-
-bool Json::IsNull() const { return !valid_ || RV_ELEMENT().is_null(); }
-
-bool Json::IsNumeric() const {
-  JsonKind kind = Kind();
-  return kind == JsonKind::Integer || kind == JsonKind::Number;
-}
-
 Json Json::operator[](std::string_view key) const {
-  Json found;
-  if (!valid_) return found;
-  dom::object object;
-  if (RV_ELEMENT().get_object().get(object) != simdjson::SUCCESS) return found;
-  dom::element value;
-  if (object.at_key(key).get(value) != simdjson::SUCCESS) return found;
-  Store(found.element_, value);
-  found.valid_ = true;
-  return found;
+  if (kind_ != JsonKind::Object) return Json();
+  TapeRef ref = JsonAccess::Ref(*this);
+  const uint64_t* words = ref.doc->tape.get();
+  size_t end = static_cast<uint32_t>(words[ref.json_index]) - 1;  // the object's end word
+  for (size_t i = ref.json_index + 1; i < end; i = JsonAccess::After(words, i + 1))
+    if (JsonKeyEquals(JsonAccess::KeyAt(ref.doc, i), key)) return JsonAccess::MakeAt(ref.doc, i + 1);
+  return Json();
 }
 
 Json Json::operator[](size_t index) const {
-  Json found;
-  if (!valid_) return found;
-  dom::array array;
-  if (RV_ELEMENT().get_array().get(array) != simdjson::SUCCESS) return found;
+  if (kind_ != JsonKind::Array) return Json();
   dom::element value;
-  if (array.at(index).get(value) != simdjson::SUCCESS) return found;
-  Store(found.element_, value);
-  found.valid_ = true;
-  return found;
+  if (JsonAccess::Array(*this).at(index).get(value) != simdjson::SUCCESS) return Json();
+  return JsonAccess::Make(value);
 }
 
 size_t Json::Count() const {
-  if (!valid_) return 0;
-  dom::element element = RV_ELEMENT();
-  dom::array array;
-  if (element.get_array().get(array) == simdjson::SUCCESS) return array.size();
-  dom::object object;
-  if (element.get_object().get(object) == simdjson::SUCCESS) return object.size();
+  if (kind_ == JsonKind::Array) return JsonAccess::Array(*this).size();
+  if (kind_ == JsonKind::Object) return JsonAccess::Object(*this).size();
   return 0;
 }
 
-bool Json::GetBool(bool& out) const {
-  return valid_ && RV_ELEMENT().get_bool().get(out) == simdjson::SUCCESS;
-}
-
-bool Json::GetInt64(int64_t& out) const {
-  return valid_ && RV_ELEMENT().get_int64().get(out) == simdjson::SUCCESS;
-}
-
-bool Json::GetUint64(uint64_t& out) const {
-  return valid_ && RV_ELEMENT().get_uint64().get(out) == simdjson::SUCCESS;
-}
-
-bool Json::GetDouble(double& out) const {
-  // The parser converts integers to double here as well.
-  return valid_ && RV_ELEMENT().get_double().get(out) == simdjson::SUCCESS;
-}
-
 bool Json::GetString(std::string_view& out) const {
-  return valid_ && RV_ELEMENT().get_string().get(out) == simdjson::SUCCESS;
+  return kind_ == JsonKind::String && JsonAccess::Element(*this).get_string().get(out) == simdjson::SUCCESS;
 }
 
 std::string Json::Text() const {
-  if (!valid_) return {};
-  dom::element element = RV_ELEMENT();
-  switch (element.type()) {
-    case dom::element_type::STRING: return std::string(element.get_string().value_unsafe());
-    case dom::element_type::INT64: return IntegerText(int64_t(element.get_int64().value_unsafe()));
-    case dom::element_type::UINT64: return IntegerText(uint64_t(element.get_uint64().value_unsafe()));
-    case dom::element_type::DOUBLE: return ShortestText(element.get_double().value_unsafe());
-    case dom::element_type::BOOL: return element.get_bool().value_unsafe() ? "true" : "false";
-    case dom::element_type::NULL_VALUE: return {};
-    case dom::element_type::ARRAY:
-    case dom::element_type::OBJECT: return JsonText();
+  dom::element element = JsonAccess::Element(*this);
+  switch (kind_) {
+    case JsonKind::Missing:
+    case JsonKind::Null: return {};
+    case JsonKind::String: return std::string(element.get_string().value_unsafe());
+    case JsonKind::Integer:
+      return unsignedOnly_ ? IntegerText(scalar_.unsignedInteger) : IntegerText(scalar_.integer);
+    case JsonKind::Number: return ShortestText(scalar_.number);
+    case JsonKind::Bool: return scalar_.boolean ? "true" : "false";
+    case JsonKind::Array:
+    case JsonKind::Object: return JsonText();
   }
   return {};
 }
 
 std::string Json::JsonText() const {
-  if (!valid_) return {};
-  return simdjson::to_string(RV_ELEMENT());
+  if (kind_ == JsonKind::Missing) return {};
+  return simdjson::to_string(JsonAccess::Element(*this));
 }
 
-#undef RV_ELEMENT
+size_t Json::CopyMembers(JsonMember* out, size_t capacity) const {
+  if (kind_ != JsonKind::Object) return 0;
+  TapeRef ref = JsonAccess::Ref(*this);
+  const uint64_t* words = ref.doc->tape.get();
+  size_t end = static_cast<uint32_t>(words[ref.json_index]) - 1;
+  size_t count = 0;
+  for (size_t i = ref.json_index + 1; i < end; i = JsonAccess::After(words, i + 1), ++count) {
+    if (count < capacity) {
+      out[count].key = JsonAccess::KeyAt(ref.doc, i);
+      JsonAccess::SetAt(out[count].value, ref.doc, i + 1);
+    }
+  }
+  return count;
+}
 
 // ---- member and element ranges ----
 
 JsonMember JsonMemberIterator::operator*() const {
-  auto it = Load<dom::object::iterator>(iterator_);
-  JsonMember member;
-  member.key = it.key();
-  Store(member.value.element_, it.value());
-  member.value.valid_ = true;
-  return member;
+  auto it = JsonAccess::Iterator<dom::object::iterator>(JsonAccess::Bytes(*this));
+  return JsonMember{it.key(), JsonAccess::Make(it.value())};
 }
 
 JsonMemberIterator& JsonMemberIterator::operator++() {
-  auto it = Load<dom::object::iterator>(iterator_);
+  auto it = JsonAccess::Iterator<dom::object::iterator>(JsonAccess::Bytes(*this));
   ++it;
-  Store(iterator_, it);
+  JsonAccess::SetIterator(JsonAccess::Bytes(*this), it);
   return *this;
 }
 
@@ -191,32 +244,25 @@ bool JsonMemberIterator::operator==(const JsonMemberIterator& other) const {
 
 JsonMemberIterator JsonMemberRange::begin() const {
   JsonMemberIterator it;
-  dom::object object;
-  if (object_.valid_ && Load<dom::element>(object_.element_).get_object().get(object) == simdjson::SUCCESS)
-    Store(it.iterator_, object.begin());
+  if (object_.IsObject()) JsonAccess::SetIterator(JsonAccess::Bytes(it), JsonAccess::Object(object_).begin());
   return it;
 }
 
 JsonMemberIterator JsonMemberRange::end() const {
   JsonMemberIterator it;
-  dom::object object;
-  if (object_.valid_ && Load<dom::element>(object_.element_).get_object().get(object) == simdjson::SUCCESS)
-    Store(it.iterator_, object.end());
+  if (object_.IsObject()) JsonAccess::SetIterator(JsonAccess::Bytes(it), JsonAccess::Object(object_).end());
   return it;
 }
 
 Json JsonElementIterator::operator*() const {
-  auto it = Load<dom::array::iterator>(iterator_);
-  Json value;
-  Store(value.element_, *it);
-  value.valid_ = true;
-  return value;
+  auto it = JsonAccess::Iterator<dom::array::iterator>(JsonAccess::Bytes(*this));
+  return JsonAccess::Make(*it);
 }
 
 JsonElementIterator& JsonElementIterator::operator++() {
-  auto it = Load<dom::array::iterator>(iterator_);
+  auto it = JsonAccess::Iterator<dom::array::iterator>(JsonAccess::Bytes(*this));
   ++it;
-  Store(iterator_, it);
+  JsonAccess::SetIterator(JsonAccess::Bytes(*this), it);
   return *this;
 }
 
@@ -226,17 +272,13 @@ bool JsonElementIterator::operator==(const JsonElementIterator& other) const {
 
 JsonElementIterator JsonElementRange::begin() const {
   JsonElementIterator it;
-  dom::array array;
-  if (array_.valid_ && Load<dom::element>(array_.element_).get_array().get(array) == simdjson::SUCCESS)
-    Store(it.iterator_, array.begin());
+  if (array_.IsArray()) JsonAccess::SetIterator(JsonAccess::Bytes(it), JsonAccess::Array(array_).begin());
   return it;
 }
 
 JsonElementIterator JsonElementRange::end() const {
   JsonElementIterator it;
-  dom::array array;
-  if (array_.valid_ && Load<dom::element>(array_.element_).get_array().get(array) == simdjson::SUCCESS)
-    Store(it.iterator_, array.end());
+  if (array_.IsArray()) JsonAccess::SetIterator(JsonAccess::Bytes(it), JsonAccess::Array(array_).end());
   return it;
 }
 
@@ -247,19 +289,64 @@ struct JsonDocument::Impl {
   dom::element root;
 };
 
-JsonDocument::JsonDocument() : impl_(std::make_unique<Impl>()) {}
+namespace {
+
+// Parsers kept between documents, so each reply does not allocate (and fault
+// in) fresh buffers. Small, per thread, and parsers grown for an unusually big
+// text are let go rather than kept.
+class ParserPool {
+ public:
+  static constexpr size_t kMaxKept = 4;
+  static constexpr size_t kMaxKeptCapacity = 16 * 1024 * 1024;
+
+  ~ParserPool() { alive_ = false; }
+  static ParserPool& ForThread() {
+    thread_local ParserPool pool;
+    return pool;
+  }
+  static bool Alive() { return alive_; }
+
+  JsonDocument::Impl* Take() {
+    if (kept_.empty()) return new JsonDocument::Impl();
+    JsonDocument::Impl* impl = kept_.back().release();
+    kept_.pop_back();
+    return impl;
+  }
+  void Give(JsonDocument::Impl* impl) {
+    if (kept_.size() >= kMaxKept || impl->parser.capacity() > kMaxKeptCapacity) {
+      delete impl;
+      return;
+    }
+    impl->root = dom::element();
+    kept_.emplace_back(impl);
+  }
+
+ private:
+  std::vector<std::unique_ptr<JsonDocument::Impl>> kept_;
+  static thread_local bool alive_;
+};
+
+thread_local bool ParserPool::alive_ = true;
+
+}  // namespace
+
+void JsonDocument::ImplDeleter::operator()(Impl* impl) const {
+  if (ParserPool::Alive())
+    ParserPool::ForThread().Give(impl);
+  else
+    delete impl;
+}
+
+JsonDocument::JsonDocument() : impl_(ParserPool::ForThread().Take()) {}
 JsonDocument::~JsonDocument() = default;
 JsonDocument::JsonDocument(JsonDocument&&) noexcept = default;
 JsonDocument& JsonDocument::operator=(JsonDocument&&) noexcept = default;
 
 bool JsonDocument::Parse(std::string_view text) {
-  if (!impl_) impl_ = std::make_unique<Impl>();
+  if (!impl_) impl_.reset(ParserPool::ForThread().Take());
   ok_ = false;
   error_.clear();
-  if (text.empty()) {
-    error_ = "JSON parse error: the text is empty";
-    return false;
-  }
+  if (text.empty()) return Finish(simdjson::EMPTY);
   simdjson::error_code code = simdjson::UNINITIALIZED;
   try {
     // The parser needs padding after the text, so it works on its own copy.
@@ -267,8 +354,30 @@ bool JsonDocument::Parse(std::string_view text) {
   } catch (const std::bad_alloc&) {
     code = simdjson::MEMALLOC;
   }
+  return Finish(code);
+}
+
+bool JsonDocument::Parse(const std::string& text) {
+  if (text.capacity() - text.size() < simdjson::SIMDJSON_PADDING) return Parse(std::string_view(text));
+  if (!impl_) impl_.reset(ParserPool::ForThread().Take());
+  ok_ = false;
+  error_.clear();
+  if (text.empty()) return Finish(simdjson::EMPTY);
+  simdjson::error_code code = simdjson::UNINITIALIZED;
+  try {
+    code = impl_->parser.parse(text.data(), text.size(), false).get(impl_->root);
+  } catch (const std::bad_alloc&) {
+    code = simdjson::MEMALLOC;
+  }
+  return Finish(code);
+}
+
+bool JsonDocument::Finish(int code) {
   if (code != simdjson::SUCCESS) {
-    error_ = std::string("JSON parse error: ") + simdjson::error_message(code);
+    error_ = code == simdjson::EMPTY ? std::string("JSON parse error: the text is empty")
+                                     : std::string("JSON parse error: ") +
+                                           simdjson::error_message(static_cast<simdjson::error_code>(code));
+    ok_ = false;
     return false;
   }
   ok_ = true;
@@ -276,9 +385,6 @@ bool JsonDocument::Parse(std::string_view text) {
 }
 
 Json JsonDocument::Root() const {
-  Json root;
-  if (!ok_) return root;
-  Store(root.element_, impl_->root);
-  root.valid_ = true;
-  return root;
+  if (!ok_) return Json();
+  return JsonAccess::Make(impl_->root);
 }

@@ -142,3 +142,74 @@ bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
 }
 
 }  // namespace JsonConvert
+
+// ---- JsonFieldIndex ----
+
+namespace {
+
+inline uint64_t Lower(char c) {
+  unsigned char u = static_cast<unsigned char>(c);
+  return u | (static_cast<unsigned>(u - 'A') < 26u ? 0x20u : 0u);
+}
+
+}  // namespace
+
+inline size_t JsonFieldIndex::Hash(std::string_view key) {
+  // Length and four characters, without regard to ASCII case, mixed by one
+  // multiplication whose high bits pick the slot. That tells the names of one
+  // table apart well enough; collisions only cost another probe. The same
+  // hash serves both lookups.
+  size_t n = key.size();
+  if (n == 0) return 0;
+  const char* c = key.data();
+  uint64_t mix = n | Lower(c[0]) << 8 | Lower(c[n - 1]) << 16 | Lower(c[n / 2]) << 24 | Lower(c[n / 4]) << 32 |
+                 Lower(c[(3 * n) / 4]) << 40;
+  return static_cast<size_t>((mix * 0x9E3779B97F4A7C15ull) >> 32);
+}
+
+JsonFieldIndex::JsonFieldIndex(std::vector<std::string_view> names) : names_(std::move(names)) {
+  size_t size = 16;
+  while (size < names_.size() * 4) size *= 2;
+  slots_.assign(size, 0);
+  foldedSlots_.assign(size, 0);
+  mask_ = size - 1;
+  for (size_t i = 0; i < names_.size(); ++i) {
+    std::string_view name = names_[i];
+    if (!name.empty()) {
+      lengths_ |= uint64_t{1} << (name.size() & 63);
+      firsts_ |= uint64_t{1} << (Lower(name[0]) & 63);
+    }
+    // A repeated name keeps its first entry, in each of the two tables.
+    if (Find(names_[i]) < 0) {
+      size_t slot = Hash(names_[i]) & mask_;
+      while (slots_[slot] != 0) slot = (slot + 1) & mask_;
+      slots_[slot] = static_cast<int>(i) + 1;
+    }
+    if (FindIgnoringCase(names_[i]) < 0) {
+      size_t slot = Hash(names_[i]) & mask_;
+      while (foldedSlots_[slot] != 0) slot = (slot + 1) & mask_;
+      foldedSlots_[slot] = static_cast<int>(i) + 1;
+    }
+  }
+}
+
+bool JsonFieldIndex::MayHold(std::string_view key) const {
+  if (key.empty()) return true;
+  return (lengths_ >> (key.size() & 63) & 1) && (firsts_ >> (Lower(key[0]) & 63) & 1);
+}
+
+int JsonFieldIndex::Find(std::string_view key) const {
+  for (size_t slot = Hash(key) & mask_;; slot = (slot + 1) & mask_) {
+    int entry = slots_[slot];
+    if (entry == 0) return -1;
+    if (JsonKeyEquals(names_[static_cast<size_t>(entry - 1)], key)) return entry - 1;
+  }
+}
+
+int JsonFieldIndex::FindIgnoringCase(std::string_view key) const {
+  for (size_t slot = Hash(key) & mask_;; slot = (slot + 1) & mask_) {
+    int entry = foldedSlots_[slot];
+    if (entry == 0) return -1;
+    if (JsonConvert::EqualsIgnoringAsciiCase(names_[static_cast<size_t>(entry - 1)], key)) return entry - 1;
+  }
+}

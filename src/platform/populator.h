@@ -36,6 +36,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "platform/json.h"
 #include "platform/json_fields.h"
@@ -87,6 +88,87 @@ class JsonField {
   Member member_;
 };
 
+// Finds a table position by exact JSON name in one probe or two; built once
+// per table by Populate.
+class JsonFieldIndex {
+ public:
+  explicit JsonFieldIndex(std::vector<std::string_view> names);
+  template <class T>
+  explicit JsonFieldIndex(JsonFields<T> fields) : JsonFieldIndex(NamesOf(fields)) {}
+
+  // The position of the field named exactly `key`, or -1.
+  int Find(std::string_view key) const;
+  // The first field named `key` without regard to ASCII case, or -1.
+  int FindIgnoringCase(std::string_view key) const;
+  // False when no field can be named `key`, exactly or without regard to
+  // case (judged by its length and first letter): a quick way past members
+  // that belong to no field.
+  bool MayHold(std::string_view key) const;
+  std::string_view Name(int position) const { return names_[static_cast<size_t>(position)]; }
+
+ private:
+  template <class T>
+  static std::vector<std::string_view> NamesOf(JsonFields<T> fields) {
+    std::vector<std::string_view> names;
+    for (const JsonField<T>& field : fields) names.push_back(field.name);
+    return names;
+  }
+  static size_t Hash(std::string_view key);
+
+  std::vector<std::string_view> names_;
+  std::vector<int> slots_;        // exact names: position + 1; 0 = empty
+  std::vector<int> foldedSlots_;  // names without regard to case, likewise
+  size_t mask_ = 0;
+  uint64_t lengths_ = 0;  // bit n: some name is n long (modulo 64)
+  uint64_t firsts_ = 0;   // bit c: some name starts with c, folded (modulo 64)
+};
+
+// Sets the fields of `target` from `count` members already copied out of an
+// object (Json::CopyMembers), finding fields through `index`, which was built
+// from `fields`.
+template <class T>
+void PopulateMembers(T& target, const JsonMember* members, size_t count, JsonFields<T> fields,
+                     const JsonFieldIndex& index) {
+  // Objects of one type tend to list their members in the same order, so the
+  // field that the i-th member matched last time is tried first (per thread,
+  // per type; a guess that is always checked against the name).
+  constexpr size_t kGuesses = 64;
+  static thread_local int16_t guesses[kGuesses] = {};  // position + 1; 0 = none
+  for (size_t i = 0; i < count; ++i) {
+    std::string_view key = members[i].key;
+    int position = -1;
+    int16_t* guess = i < kGuesses ? &guesses[i] : nullptr;
+    if (guess && *guess > 0 && JsonKeyEquals(index.Name(*guess - 1), key)) {
+      position = *guess - 1;
+    } else if (index.MayHold(key)) {
+      position = index.Find(key);
+      if (position < 0) position = index.FindIgnoringCase(key);
+      // Only exact matches are worth guessing again.
+      if (guess) *guess = position >= 0 && JsonKeyEquals(index.Name(position), key) ? int16_t(position + 1) : 0;
+    }
+    if (position >= 0) fields[static_cast<size_t>(position)].Assign(target, members[i].value);
+  }
+}
+
+// The index of T's own table, built on first use.
+template <class T>
+const JsonFieldIndex& JsonFieldIndexOf() {
+  static const JsonFieldIndex index(T::JsonFieldTable());
+  return index;
+}
+
+// Sets the fields of `target` from the members of `object` (see the top of
+// this file), finding fields through `index`, which was built from `fields`.
+template <class T>
+void PopulateIndexed(T& target, const Json& object, JsonFields<T> fields, const JsonFieldIndex& index) {
+  if (!object.IsObject()) JsonConvert::ThrowNotAnObject(object);
+  for (const JsonMember& member : object.Members()) {
+    int position = index.MayHold(member.key) ? index.Find(member.key) : -1;
+    if (position < 0 && index.MayHold(member.key)) position = index.FindIgnoringCase(member.key);
+    if (position >= 0) fields[static_cast<size_t>(position)].Assign(target, member.value);
+  }
+}
+
 // Sets the fields of `target` from the members of `object` (see the top of
 // this file). Throws JsonFieldError when `object` is not a JSON object or a
 // member cannot be converted; fields set before the failure keep their values.
@@ -112,8 +194,9 @@ void PopulateFields(T& target, const Json& object, JsonFields<T> fields) {
   }
 }
 
-// Uses the type's own table, T::JsonFieldTable().
+// Uses the type's own table, T::JsonFieldTable(), and an index of it built on
+// first use.
 template <class T>
 void Populate(T& target, const Json& object) {
-  PopulateFields<T>(target, object, T::JsonFieldTable());
+  PopulateIndexed<T>(target, object, T::JsonFieldTable(), JsonFieldIndexOf<T>());
 }
