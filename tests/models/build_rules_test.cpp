@@ -230,6 +230,25 @@ TEST(ModelRules, NestingToDepth) {
   EXPECT_EQ(balance->coinTransactionType->name, "Purse");
 }
 
+TEST(ModelRules, NestingBeyondTheLimitIsRefused) {
+  // A user inside its season record inside a user... deeper than any reply.
+  auto nest = [](int levels) {
+    std::string json;
+    for (int i = 0; i < levels; ++i) json += R"({"id":1,"user_season_stats":{"wins":2,"user":)";
+    json += "{}";
+    for (int i = 0; i < levels; ++i) json += "}}";
+    return json;
+  };
+  auto shallow = Build<User>(nest(20));
+  EXPECT_TRUE(shallow.ok);
+  auto deep = Build<User>(nest(200));
+  EXPECT_FALSE(deep.ok);
+  ASSERT_EQ(deep.Errors(), 1);
+  EXPECT_NE(deep.log->Messages(LogLevel::Error)[0].find("nested too deeply"), std::string::npos);
+  // What was built above the limit stays.
+  EXPECT_EQ(deep->userSeasonStats->wins, 2);
+}
+
 TEST(ModelRules, SameObjectTwiceBecomesTwoModels) {
   auto built = Build<Promo>(R"({"from_wrestler":{"id":4},"to_wrestler":{"id":4}})");
   ASSERT_TRUE(built->fromWrestler && built->toWrestler);

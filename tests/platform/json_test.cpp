@@ -171,4 +171,72 @@ TEST(Json, NodesSurviveAMoveOfTheDocument) {
   EXPECT_EQ(a["b"].Text(), "c");
 }
 
+TEST(Json, StringsWithRoomAreReadInPlaceOrCopied) {
+  std::string roomy = R"({"a":[1,2,3],"b":"x"})";
+  roomy.reserve(roomy.size() + 200);
+  std::string tight = R"({"a":[1,2,3],"b":"x"})";
+  tight.shrink_to_fit();
+  for (const std::string* text : {&roomy, &tight}) {
+    JsonDocument doc;
+    ASSERT_TRUE(doc.Parse(*text)) << doc.Error();
+    EXPECT_EQ(doc.Root()["a"].Count(), 3u);
+    EXPECT_EQ(doc.Root()["b"].Text(), "x");
+  }
+  JsonDocument doc;
+  EXPECT_FALSE(doc.Parse(std::string()));
+}
+
+TEST(Json, CopyMembersInOneGo) {
+  JsonDocument doc = ParseOk(R"({"a":1,"b":{"c":[1,{"d":2}]},"e":"s","f":-2.5,"g":null})");
+  JsonMember members[8];
+  ASSERT_EQ(doc.Root().CopyMembers(members, 8), 5u);
+  EXPECT_EQ(members[0].key, "a");
+  EXPECT_EQ(members[0].value.Text(), "1");
+  EXPECT_EQ(members[1].key, "b");
+  EXPECT_EQ(members[1].value["c"][1]["d"].Text(), "2");
+  EXPECT_EQ(members[2].value.Text(), "s");
+  EXPECT_EQ(members[3].value.Kind(), JsonKind::Number);
+  EXPECT_TRUE(members[4].value.IsNull());
+  EXPECT_FALSE(members[4].value.IsMissing());
+  // Too little room: the count still says how many there are.
+  JsonMember two[2];
+  EXPECT_EQ(doc.Root().CopyMembers(two, 2), 5u);
+  EXPECT_EQ(two[1].key, "b");
+  EXPECT_EQ(doc.Root()["e"].CopyMembers(members, 8), 0u);
+}
+
+TEST(Json, SameNodeIsIdentityNotEquality) {
+  JsonDocument doc = ParseOk(R"({"x":{"k":1},"y":{"k":1}})");
+  Json x = doc.Root()["x"];
+  EXPECT_TRUE(x.SameNode(doc.Root()["x"]));
+  EXPECT_FALSE(x.SameNode(doc.Root()["y"]));
+  JsonDocument other = ParseOk(R"({"x":{"k":1},"y":{"k":1}})");
+  EXPECT_FALSE(x.SameNode(other.Root()["x"]));
+}
+
+TEST(Json, KeyEquality) {
+  const char* keys[] = {"", "a", "id", "created", "abcdefgh", "abcdefghi", "to_wrestler_health",
+                        "career_damage_multiplier"};
+  for (const char* a : keys)
+    for (const char* b : keys) EXPECT_EQ(JsonKeyEquals(a, b), std::string_view(a) == b) << a << " / " << b;
+  // Differences in the last, the middle and the first byte of long keys.
+  EXPECT_FALSE(JsonKeyEquals("to_wrestler_healtx", "to_wrestler_health"));
+  EXPECT_FALSE(JsonKeyEquals("to_wrestlex_health", "to_wrestler_health"));
+  EXPECT_FALSE(JsonKeyEquals("xo_wrestler_health", "to_wrestler_health"));
+}
+
+TEST(Json, IntegersBeyondInt64) {
+  JsonDocument doc = ParseOk(R"([18446744073709551615,-9223372036854775808,9223372036854775807])");
+  int64_t i = 0;
+  uint64_t u = 0;
+  EXPECT_FALSE(doc.Root()[0].GetInt64(i));
+  EXPECT_TRUE(doc.Root()[0].GetUint64(u));
+  EXPECT_EQ(u, 18446744073709551615ull);
+  EXPECT_TRUE(doc.Root()[1].GetInt64(i));
+  EXPECT_EQ(i, INT64_MIN);
+  EXPECT_FALSE(doc.Root()[1].GetUint64(u));
+  EXPECT_EQ(doc.Root()[0].Text(), "18446744073709551615");
+  EXPECT_EQ(doc.Root()[1].Text(), "-9223372036854775808");
+}
+
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <sstream>
+#include <vector>
 #include <string>
 
 namespace {
@@ -194,6 +196,51 @@ TEST(Populator, FailureKeepsEarlierFieldsAndNamesTheMember) {
   EXPECT_EQ(sample.i, 1);
   EXPECT_EQ(sample.s, "set");
   EXPECT_EQ(sample.l, 0);  // after the failing member: not reached
+}
+
+TEST(Populator, MemberOrderChangesBetweenObjects) {
+  // Each object of a type is read on its own, whatever order the one before used.
+  const char* texts[] = {R"({"i":1,"s":"a","b":true})", R"({"s":"b","i":2})", R"({"b":false,"I":3,"S":"c"})",
+                         R"({"x":0,"i":4})", R"({"i":5,"s":"e","b":true})"};
+  const int32_t is[] = {1, 2, 3, 4, 5};
+  const char* ss[] = {"a", "b", "c", "unchanged", "e"};
+  for (int round = 0; round < 2; ++round)
+    for (size_t n = 0; n < std::size(texts); ++n) {
+      Sample sample = PopulateText(texts[n]);
+      EXPECT_EQ(sample.i, is[n]) << texts[n];
+      EXPECT_EQ(sample.s, ss[n]) << texts[n];
+    }
+}
+
+TEST(Populator, ExplicitTableAndIndexAgree) {
+  JsonDocument doc;
+  ASSERT_TRUE(doc.Parse(R"({"oi":null,"CAREER_DAMAGE":1.5,"l":9})"));
+  Sample a, b;
+  PopulateFields(a, doc.Root(), Sample::JsonFieldTable());
+  Populate(b, doc.Root());
+  EXPECT_EQ(a.oi, b.oi);
+  EXPECT_FALSE(a.oi);
+  EXPECT_EQ(a.careerDamage, 1.5f);
+  EXPECT_EQ(b.careerDamage, 1.5f);
+  EXPECT_EQ(a.l, 9);
+  EXPECT_EQ(b.l, 9);
+}
+
+TEST(Populator, IndexFindsEveryNameOfABigTable) {
+  std::vector<std::string> names;
+  for (int i = 0; i < 300; ++i) names.push_back("field_" + std::to_string(i * 7919 % 1000));
+  names.push_back("Field_0");  // differs from the first name only by case
+  std::vector<std::string_view> views(names.begin(), names.end());
+  JsonFieldIndex index(views);
+  for (size_t i = 0; i + 1 < names.size(); ++i) {
+    EXPECT_EQ(index.Find(names[i]), static_cast<int>(i)) << names[i];
+    EXPECT_TRUE(index.MayHold(names[i]));
+  }
+  EXPECT_EQ(index.Find("Field_0"), 300);
+  EXPECT_EQ(index.FindIgnoringCase("FIELD_0"), 0);  // the first of the two in table order
+  EXPECT_EQ(index.Find("nothing"), -1);
+  EXPECT_EQ(index.FindIgnoringCase("nothing"), -1);
+  EXPECT_EQ(index.Find(""), -1);
 }
 
 TEST(Populator, NonObjectsThrow) {
