@@ -150,7 +150,7 @@ using Success = Event<Ptr<Response>>;
 }
 }  // namespace MergeMoveCards
 
-// Part of the server's interface; no screen makes this call.
+// Offered by the server; no screen makes this call.
 namespace SellMoveCard {
 struct Payload : FormPayload<Payload> {
   int32_t user_move_card_id = 0;

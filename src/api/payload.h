@@ -27,17 +27,17 @@
 namespace API {
 
 template <class P, class T>
-struct FormFieldSpec {
+struct FormFieldEntry {
   std::string_view name;
   T P::*member;
 };
 
 template <class P>
-constexpr FormFieldSpec<P, int32_t> FormField(std::string_view name, int32_t P::*member) {
+constexpr FormFieldEntry<P, int32_t> FormField(std::string_view name, int32_t P::*member) {
   return {name, member};
 }
 template <class P>
-constexpr FormFieldSpec<P, std::string> FormField(std::string_view name, std::string P::*member) {
+constexpr FormFieldEntry<P, std::string> FormField(std::string_view name, std::string P::*member) {
   return {name, member};
 }
 

@@ -33,7 +33,7 @@ namespace API {
 // A single nested model under `key`: unset unless the member is present and
 // not null.
 template <class R, class M>
-struct SingleModelSpec {
+struct SingleModelEntry {
   using Model = M;
   std::string_view key;
   Ptr<M> R::*member;
@@ -43,7 +43,7 @@ struct SingleModelSpec {
 // An array of models under `key`: empty unless the member is present and not
 // null; null elements keep their (empty) positions.
 template <class R, class M>
-struct ModelArraySpec {
+struct ModelArrayEntry {
   using Model = M;
   std::string_view key;
   Array<M> R::*member;
@@ -52,22 +52,22 @@ struct ModelArraySpec {
 
 // A scalar reply field under `key`, set by the populator.
 template <class R, class T>
-struct ScalarFieldSpec {
+struct ScalarFieldEntry {
   std::string_view key;
   T R::*member;
   std::string_view field;
 };
 
 template <class R, class M>
-constexpr SingleModelSpec<R, M> SingleModel(std::string_view key, Ptr<M> R::*member, std::string_view field) {
+constexpr SingleModelEntry<R, M> SingleModel(std::string_view key, Ptr<M> R::*member, std::string_view field) {
   return {key, member, field};
 }
 template <class R, class M>
-constexpr ModelArraySpec<R, M> ModelArray(std::string_view key, Array<M> R::*member, std::string_view field) {
+constexpr ModelArrayEntry<R, M> ModelArray(std::string_view key, Array<M> R::*member, std::string_view field) {
   return {key, member, field};
 }
 template <class R, class T>
-constexpr ScalarFieldSpec<R, T> ScalarField(std::string_view key, T R::*member, std::string_view field) {
+constexpr ScalarFieldEntry<R, T> ScalarField(std::string_view key, T R::*member, std::string_view field) {
   return {key, member, field};
 }
 

@@ -17,15 +17,15 @@ namespace detail {
 // first and then filled, so a model that fails half-way stays in the reply
 // with what it had.
 template <class R, class M>
-bool ReadReplyField(R& reply, const Json& root, const SingleModelSpec<R, M>& spec) {
-  return Models::InitSingle(reply.*spec.member, root, spec.key);
+bool ReadReplyField(R& reply, const Json& root, const SingleModelEntry<R, M>& entry) {
+  return Models::InitSingle(reply.*entry.member, root, entry.key);
 }
 
 // An array under its key: empty when the member is missing or null, else as
 // long as the member, each non-null element stored once built.
 template <class R, class M>
-bool ReadReplyField(R& reply, const Json& root, const ModelArraySpec<R, M>& spec) {
-  return Models::InitArray(reply.*spec.member, root, spec.key);
+bool ReadReplyField(R& reply, const Json& root, const ModelArrayEntry<R, M>& entry) {
+  return Models::InitArray(reply.*entry.member, root, entry.key);
 }
 
 }  // namespace detail
@@ -55,7 +55,7 @@ void Reply<R>::PopulateFrom(const Json& root) {
 template <class R>
 bool Reply<R>::InitFrom(const Json& root) {
   R& self = static_cast<R&>(*this);
-  return std::apply([&](const auto&... spec) { return (detail::ReadReplyField(self, root, spec) && ...); },
+  return std::apply([&](const auto&... entry) { return (detail::ReadReplyField(self, root, entry) && ...); },
                     R::Fields());
 }
 

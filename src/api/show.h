@@ -8,7 +8,7 @@
 
 namespace API::Show {
 
-// Part of the server's interface; no screen makes this call.
+// Offered by the server; no screen makes this call.
 namespace GetShows {
 struct Payload : FormPayload<Payload> {};
 struct Response : Reply<Response> {

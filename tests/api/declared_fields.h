@@ -35,13 +35,13 @@ inline DeclaredField Row(std::string_view key, std::string_view field, DeclaredK
 }
 
 template <class R, class M>
-DeclaredField Describe(const R& r, const API::SingleModelSpec<R, M>& s) {
+DeclaredField Describe(const R& r, const API::SingleModelEntry<R, M>& s) {
   DeclaredField row = Row(s.key, s.field, DeclaredKind::Single);
   row.set = r.*s.member != nullptr;
   return row;
 }
 template <class R, class M>
-DeclaredField Describe(const R& r, const API::ModelArraySpec<R, M>& s) {
+DeclaredField Describe(const R& r, const API::ModelArrayEntry<R, M>& s) {
   DeclaredField row = Row(s.key, s.field, DeclaredKind::Array);
   row.set = r.*s.member != nullptr;
   if (row.set) {
@@ -54,7 +54,7 @@ DeclaredField Describe(const R& r, const API::ModelArraySpec<R, M>& s) {
   return row;
 }
 template <class R, class T>
-DeclaredField Describe(const R& r, const API::ScalarFieldSpec<R, T>& s) {
+DeclaredField Describe(const R& r, const API::ScalarFieldEntry<R, T>& s) {
   DeclaredField row = Row(s.key, s.field, DeclaredKind::Scalar);
   row.set = true;
   row.value = ScalarText(r.*s.member);
