@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "core/config.h"
+#include "api/server_address.h"
 #include "platform/json.h"
 #include "platform/log.h"
 
@@ -47,10 +47,9 @@ void HandleReply(const CallContext& context, std::string_view body, int32_t resp
 }  // namespace detail
 
 void CallRunner::StartCall(std::string_view path, WebForm form, std::shared_ptr<detail::CallContext> context) {
-  const Config* config = Config::Instance();
-  if (!config) Log::Error("No configuration: the server call to " + std::string(path) + " has no server address.");
-  std::string url = config ? config->GetAPIUrl() : std::string();
-  url += path;
+  std::optional<std::string> base = ServerAddress();
+  if (!base) Log::Error("No configuration: the server call to " + std::string(path) + " has no server address.");
+  std::string url = base.value_or(std::string()) + std::string(path);
 
   // The reply's HTTP status is read from the exchange's own request, which
   // the runner holds until the success callback has returned.

@@ -37,7 +37,7 @@
 #include "api/http_response.h"
 #include "api/payload.h"
 #include "api/reply.h"
-#include "core/http_request.h"
+#include "platform/http_request.h"
 #include "platform/event.h"
 #include "platform/ptr.h"
 

@@ -1,5 +1,6 @@
 #include "core/config.h"
 
+#include "api/server_address.h"
 #include "platform/app.h"
 #include "platform/log.h"
 
@@ -26,6 +27,7 @@ void Config::Awake() {
     return;
   }
   g_instance = this;
+  API::SetServerAddressSource([this] { return GetAPIUrl(); });
   if (App* app = App::Current()) app->KeepAcrossScenes(GetView());
 }
 
@@ -35,7 +37,9 @@ void Config::Start() {
 }
 
 void Config::OnDestroy() {
-  if (g_instance == this) g_instance = nullptr;
+  if (g_instance != this) return;
+  g_instance = nullptr;
+  API::SetServerAddressSource({});
 }
 
 bool Config::SetSeasonDate(std::string_view text) {

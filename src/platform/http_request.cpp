@@ -1,4 +1,4 @@
-#include "core/http_request.h"
+#include "platform/http_request.h"
 
 #include <algorithm>
 
