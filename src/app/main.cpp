@@ -12,9 +12,12 @@
 #include "app/asset_dir.h"
 #include "app/automation.h"
 #include "app/options.h"
+#include "app/server_choice.h"
 #include "platform/app.h"
 #include "platform/log.h"
+#include "platform/file_settings.h"
 #include "platform/paths.h"
+#include "platform/settings.h"
 #include "platform/render/game_window.h"
 #include "platform/render/screenshot.h"
 #include "platform/web_client.h"
@@ -55,7 +58,9 @@ int main(int argc, char** argv) {
   AppLogFile logFile(Paths::StateDir());
   bool offscreen = !opt.screenshot.empty() || !opt.automation.empty();
   Log::Info(std::string("Ringvale ") + RINGVALE_VERSION_TEXT + " starting" + (offscreen ? " offscreen" : ""));
-  if (!opt.server.empty()) Log::Info("Server: " + ShownAddress(opt.server));
+  FileSettings clientSettings(Paths::ConfigDir() / "client.settings");
+  const std::string server = ChooseServer(opt, clientSettings);
+  if (!server.empty()) Log::Info("Server: " + ShownAddress(server));
 
   App app;
   app.versionText = RINGVALE_VERSION_TEXT;
@@ -65,12 +70,13 @@ int main(int argc, char** argv) {
     app.LoadScene(kKitShowcaseScene);
   } else {
     GameOptions gameOptions;
-    gameOptions.serverUrl = opt.server;
+    gameOptions.serverUrl = server;
     session = Game::Start(app, gameOptions, error);
     if (!session) {
       std::fprintf(stderr, "ringvale: %s\n", error.c_str());
       return 1;
     }
+    WebClient::Instance().SetOptions(WebOptions::FromSettings(Settings::Current()));
   }
 
   std::string assets = FindAssetDir();

@@ -1,5 +1,7 @@
 #include "app/options.h"
 
+#include "app/server_choice.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -25,6 +27,8 @@ std::string UsageText() {
          "  --help                 show this help and exit\n"
          "  --version              show the version and exit\n"
          "  --server URL           play against the server at URL (http:// or https://)\n"
+         "  --save-server          keep the --server address for later runs\n"
+         "  --forget-server        forget the kept address and play against the local server\n"
          "  --data-dir DIR         keep settings, the local world and logs under DIR\n"
          "  --window WxH           open the window (or draw screenshots) at W x H pixels\n"
          "  --screenshot FILE      draw offscreen without a display, write FILE as PNG, exit\n"
@@ -54,10 +58,14 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
       o.showcase = true;
     } else if (a == "--server") {
       if (!value(o.server)) return std::nullopt;
-      if (o.server.rfind("http://", 0) != 0 && o.server.rfind("https://", 0) != 0) {
+      if (!IsServerAddress(o.server)) {
         error = "--server needs an http:// or https:// address";
         return std::nullopt;
       }
+    } else if (a == "--save-server") {
+      o.saveServer = true;
+    } else if (a == "--forget-server") {
+      o.forgetServer = true;
     } else if (a == "--data-dir") {
       if (!value(o.dataDir)) return std::nullopt;
     } else if (a == "--screenshot") {
@@ -83,6 +91,10 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
       error = "unknown option " + a;
       return std::nullopt;
     }
+  }
+  if (o.saveServer && o.server.empty()) {
+    error = "--save-server goes with --server URL";
+    return std::nullopt;
   }
   return o;
 }

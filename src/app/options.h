@@ -9,6 +9,8 @@ struct AppOptions {
   bool version = false;
   bool showcase = false;
   std::string server;      // --server URL: play against this server
+  bool saveServer = false;    // --save-server: keep --server as the default for later runs
+  bool forgetServer = false;  // --forget-server: drop the stored default, play locally
   std::string dataDir;     // --data-dir DIR: settings, world and logs under DIR
   std::string screenshot;  // --screenshot FILE: draw offscreen, write the PNG, exit
   double after = 0;        // --after SECONDS: how long to run before the screenshot
