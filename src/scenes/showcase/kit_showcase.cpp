@@ -134,7 +134,7 @@ void Buttons(View& content, KitShowcaseComponent& show) {
 
 void Bars(View& content) {
   View& row = Section(content, "Bars", "Stat bars", 440);
-  struct Spec {
+  struct Sample {
     const char* name;
     float fill;
     Color color;
@@ -161,7 +161,7 @@ void Fields(View& content, KitShowcaseComponent& show) {
 
 void Badges(View& content) {
   View& row = Section(content, "Badges", "Badges and loader icons", 340);
-  struct Spec {
+  struct Sample {
     const char* name;
     const char* text;
     Color color;
@@ -228,7 +228,7 @@ void Shows(View& content) {
 
 void Figures(View& content) {
   View& row = Section(content, "Figures", "Roster", 560);
-  struct Spec {
+  struct Sample {
     const char* body;
     std::vector<std::string> gear;
     const char* belt;
