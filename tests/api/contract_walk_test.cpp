@@ -4,6 +4,7 @@
 // table names fills exactly the fields it names.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -262,5 +263,35 @@ TEST_F(ContractWalk, EveryCallSendsItsFormAndFillsItsReply) {
     const DeclaredCall* declared = FindDeclared(call);
     if (!declared) continue;  // reported by ContractCoverage
     (this->*(declared->walk))(call);
+  }
+}
+
+// Callers pass empty text where they have no value (no search keyword, no
+// version text); the field is still sent, empty, in its place.
+TEST_F(ContractWalk, EmptyTextArgumentsAreStillSent) {
+  struct Case {
+    const char* what;
+    std::function<void(Outcome<API::Session::UserResponse>&, Outcome<API::Wrestler::GetMyWrestlers::Response>&)>
+        start;
+    FormFields fields;
+  };
+  const std::vector<Case> cases = {
+      {"a roster without a keyword",
+       [&](auto&, auto& roster) { Start<API::Wrestler::GetMyWrestlers::Request>(*screen, roster, 0, ""); },
+       {{"retired", "0"}, {"keyword", ""}}},
+      {"a registration without a version text",
+       [&](auto& session, auto&) {
+         Start<API::Session::GetNewToken::Request>(*screen, session, "", "android", "");
+       },
+       {{"name", ""}, {"appVersion", ""}, {"platform", "android"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Outcome<API::Session::UserResponse> session;
+    Outcome<API::Wrestler::GetMyWrestlers::Response> roster;
+    c.start(session, roster);
+    ASSERT_TRUE(RunUntil([&] { return session.Callbacks() + roster.Callbacks() > 0; }));
+    ASSERT_FALSE(peer.Calls().empty());
+    EXPECT_EQ(peer.Calls().back().fields, c.fields);
   }
 }

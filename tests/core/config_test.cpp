@@ -81,6 +81,34 @@ TEST(ConfigCalendar, WorkedExamples) {
   }
 }
 
+TEST(ConfigCalendar, FractionsOfASecondAreTruncatedTowardZero) {
+  // The device clock carries microseconds; days and hours are whole parts of
+  // the span cut toward zero, so half a second short of a boundary, on either
+  // side of the start, still counts as the span before it.
+  Config config;
+  ASSERT_TRUE(config.SetSeasonDate("2024-01-01 00:00:00"));
+  const int64_t start = config.beginning.UnixSeconds();
+  struct Row {
+    const char* span;
+    int64_t seconds;  // whole seconds of the instant ...
+    int32_t micros;   // ... plus these microseconds
+    int32_t season;
+    int32_t week;
+  };
+  const std::vector<Row> rows = {
+      {"12 h - 0.5 s", 12 * kHour - 1, 500000, 1, 1},
+      {"26 days - 0.5 s", 26 * kDay - 1, 500000, 1, 52},
+      {"-0.5 s", -1, 500000, 1, 1},
+      {"-12 h + 0.5 s", -12 * kHour, 500000, 1, 1},
+      {"-26 days + 0.5 s", -26 * kDay, 500000, 1, -50},
+  };
+  for (const auto& row : rows) {
+    Instant t = Instant::FromUnixSeconds(start + row.seconds, row.micros);
+    EXPECT_EQ(config.GetSeasonFromDate(t), row.season) << row.span;
+    EXPECT_EQ(config.GetWeekFromDate(t), row.week) << row.span;
+  }
+}
+
 TEST(ConfigCalendar, ServerTextIsUtcWhateverTheDeviceZone) {
   ZoneGuard zone("<+02>-2");  // UTC+2, no daylight saving
   Config config;
@@ -173,8 +201,12 @@ TEST(ConfigLifecycle, AFailedDependencyCheckOnlyWritesItsErrorLine) {
       ++checks;
       done(status);
     };
+    // The start hook is raised first; the check follows it.
+    int checksWhenRaised = -1;
+    config.OnInitializeStart.AddListener([&] { checksWhenRaised = checks; });
     app.Advance(0.1);
     EXPECT_EQ(checks, 1);
+    EXPECT_EQ(checksWhenRaised, 0);
     auto errors = log.Messages(LogLevel::Error);
     if (status == Config::kDependenciesAvailable) {
       EXPECT_TRUE(errors.empty());

@@ -283,6 +283,36 @@ TEST_F(HttpRequestTest, ACallbackThatClosesItsOwnScreenEndsEverythingCleanly) {
   EXPECT_EQ(slow.Calls(), 0) << "closing the screen aborted the other exchange";
 }
 
+TEST_F(HttpRequestTest, AnExchangeStartedFromACallbackSurvivesTheCleanUpAfterIt) {
+  // A screen that asks again from its own reply handler (a refresh after a
+  // purchase) on the same runner: the clean-up that ends the first exchange
+  // must not stop or abort the one its callback just started.
+  LoopbackServer peer;
+  peer.server().Post("/step", [](const httplib::Request& req, httplib::Response& res) {
+    res.set_content("step " + req.get_param_value("n"), "text/plain");
+  });
+  peer.Start();
+  Outcome first, second;
+  runner_->StartSequence(runner_->Post(
+      peer.Url("/step"), WebForm().Add("n", "1"),
+      [&](const std::string& body) {
+        first.OnSuccess()(body);
+        runner_->StartSequence(
+            runner_->Post(peer.Url("/step"), WebForm().Add("n", "2"), second.OnSuccess(), second.OnFailure()));
+      },
+      first.OnFailure()));
+  ASSERT_TRUE(RunUntil([&] { return first.Calls() > 0; }));
+  EXPECT_EQ(runner_->InFlight(), 1u) << "the second exchange is still held";
+  EXPECT_NE(runner_->request, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return second.Calls() > 0; }));
+  RunFor(20ms);
+  EXPECT_EQ(first.successes, 1);
+  EXPECT_EQ(second.successes, 1);
+  EXPECT_EQ(second.body, "step 2");
+  EXPECT_EQ(runner_->InFlight(), 0u);
+  EXPECT_EQ(runner_->request, nullptr);
+}
+
 TEST_F(HttpRequestTest, ACookieFromOneRunnersReplyGoesBackWithAnothersCall) {
   LoopbackServer peer;
   peer.server().Post("/api/session/loginWithToken", [](const httplib::Request&, httplib::Response& res) {
