@@ -294,3 +294,43 @@ TEST_F(SessionStartTest, ASecondTapWhileRegisteringSendsNothingMore) {
   EXPECT_EQ(peer.Hits(kRegister), 1);
   EXPECT_EQ(signUp->storyCount, 3);
 }
+
+TEST_F(SessionStartTest, RegistrationReplyWithoutAUserKeepsTheRegisteringMessageAndStoresNothing) {
+  settings->SetString("token", "old-token");
+  peer.Reply(kRegister, R"({"status":0})");
+  ReachPageC();
+  signUp->AcceptTermsOfService();
+  signUp->OrgNameText->SetText("Iron Rosters");
+  signUp->AttemptGetNewToken();
+  ASSERT_TRUE(SettleReplies(app));
+  EXPECT_EQ(signUpServerFailures, 1);
+  EXPECT_EQ(signUp->signInText->text, "Registering new roster name...");
+  EXPECT_TRUE(Shown(signUp->signInLoadingIcon));
+  EXPECT_FALSE(Shown(signUp->signInCheck));
+  EXPECT_TRUE(Shown(signUp->storyC)) << "the story does not move on";
+  EXPECT_EQ(signUp->storyCount, 2);
+  EXPECT_EQ(config->GetUser(), nullptr);
+  EXPECT_EQ(settings->GetString("token"), "old-token");
+  EXPECT_TRUE(logicFailures.empty());
+}
+
+// Each loader message set through the 2 s wait closes the loader on its own
+// timer: a second message 1.5 s after the first is hidden when the first
+// timer ends, not 2 s after it was set.
+TEST_F(SessionStartTest, SignInLoaderClosesWhenTheFirstOfItsTimersEnds) {
+  ReachPageC();
+  signUp->AcceptTermsOfService();
+  signUp->AttemptGetNewToken();  // empty name: first timer
+  app.Advance(1.5);
+  ASSERT_TRUE(Shown(signUp->signInLoader)) << "the first timer is still running";
+  peer.Reply(kRegister, "{}", 503);
+  signUp->OrgNameText->SetText("Iron Rosters");
+  signUp->AttemptGetNewToken();
+  ASSERT_TRUE(SettleReplies(app));
+  EXPECT_EQ(signUp->signInText->text, "Registration issue found...");
+  EXPECT_TRUE(Shown(signUp->signInLoader));
+  app.Advance(0.49);
+  EXPECT_TRUE(Shown(signUp->signInLoader));
+  app.Advance(0.02);
+  EXPECT_FALSE(Shown(signUp->signInLoader)) << "closed by the first message's timer";
+}
