@@ -2,6 +2,7 @@
 
 #include "api/events.h"
 #include "api/http_response.h"
+#include "core/game_manager.h"
 #include "core/openers/open_error_modal.h"
 #include "e2e_fixture.h"
 #include "platform/component.h"
@@ -20,13 +21,21 @@ constexpr const char* kErrorText = "ErrorModal/modal/Panel/Body/modalText";
 constexpr const char* kCantAfford = "Panel/CantAffordModal(Clone)";
 }  // namespace
 
-TEST_F(GameTest, ScreenFailuresReachThePlayerThroughTheShellsPopUps) {
-  LaunchClient();
-  RegisterNewPlayer("Bell Ringers");
-  Tap("SignUpPage/storyD/GoNext");
-  Pass(3);
+// A new player registered and in "Main", past the shell's first frame.
+class MainSceneTest : public GameTest {
+ protected:
+  void EnterMain() {
+    LaunchClient();
+    RegisterNewPlayer("Bell Ringers");
+    Tap("SignUpPage/storyD/GoNext");
+    Pass(3);
+    Pass(0);
+  }
+};
+
+TEST_F(MainSceneTest, ScreenFailuresReachThePlayerThroughTheShellsPopUps) {
+  EnterMain();
   ASSERT_EQ(Scene(), "Main");
-  Pass(0);
 
   FailingScreen& screen = app_->SceneRoot().CreateChild("FailingScreen").AddComponent<FailingScreen>();
   BindServerFailure(screen.OnServerFailure, screen);
@@ -53,4 +62,20 @@ TEST_F(GameTest, ScreenFailuresReachThePlayerThroughTheShellsPopUps) {
   Tap(std::string(kCantAfford) + "/Frame/Panel/Body/Destroy");
   EXPECT_FALSE(Visible(kCantAfford));
   EXPECT_TRUE(Visible("TabContent/WrestlersComponent(Clone)")) << "the tab screen is untouched";
+}
+
+TEST_F(MainSceneTest, TappingTheBannerOpensTheInboxAndTheBannerClosesOnItsTimer) {
+  EnterMain();
+  ASSERT_EQ(Scene(), "Main");
+
+  ASSERT_NE(GameManager::Instance(), nullptr);
+  GameManager::Instance()->CallInAppNotification("Title Change", "A new champion.");
+  ASSERT_TRUE(Visible("InAppNotificationsModal/modal"));
+  EXPECT_EQ(TextAt("InAppNotificationsModal/modal/Title"), "Title Change");
+  EXPECT_EQ(TextAt("InAppNotificationsModal/modal/Text"), "A new champion.");
+  Tap("InAppNotificationsModal/modal");
+  EXPECT_TRUE(Visible("Panel/InboxComponent(Clone)"));
+  EXPECT_FALSE(Visible("Header/inboxComp/newNewsNote"));
+  Pass(3);
+  EXPECT_FALSE(Visible("InAppNotificationsModal/modal"));
 }
