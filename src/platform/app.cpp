@@ -1,6 +1,8 @@
 #include "platform/app.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
 #include <utility>
 
 #include "platform/component.h"
@@ -8,7 +10,20 @@
 
 namespace {
 App* g_current = nullptr;
+
+// Runs one piece of game code from the frame loop. An exception never
+// crosses the loop: it is logged and the frame goes on with the next piece.
+template <class Fn>
+void Guarded(std::string_view what, Fn&& fn) {
+  try {
+    fn();
+  } catch (const std::exception& e) {
+    Log::Error(std::string(what) + " failed: " + e.what());
+  } catch (...) {
+    Log::Error(std::string(what) + " failed with an unknown exception.");
+  }
 }
+}  // namespace
 
 App::App() {
   if (g_current) Log::Warning("A second App was created; it replaces the first as the current one.");
@@ -77,7 +92,7 @@ void App::RunHooks(FramePhase phase) {
   std::vector<std::function<void()>> due;
   for (auto& h : hooks_)
     if (h.phase == phase) due.push_back(h.fn);
-  for (auto& fn : due) fn();
+  for (auto& fn : due) Guarded("A frame hook", fn);
 }
 
 void App::RegisterScene(std::string name, SceneBuilder builder) {
@@ -142,7 +157,7 @@ void App::RunStarts() {
         continue;
       }
       ran = true;
-      c->RunStart();
+      Guarded("Start of " + c->GetView().Name(), [&] { c->RunStart(); });
     }
     // Components that were inactive keep waiting, ahead of any created now.
     waiting.insert(waiting.end(), pendingStart_.begin(), pendingStart_.end());

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "platform/app.h"
 #include "platform/button.h"
+#include "platform/log.h"
 #include "platform/template.h"
 #include "platform/ui_driver.h"
 #include "support/test_components.h"
@@ -115,4 +119,19 @@ TEST(Lifecycle, AScreenCanDestroyItselfFromItsOwnButtonHandler) {
   EXPECT_EQ(j.back(), "after-close");
   app.Advance(0.1);
   EXPECT_FALSE(ui.Tap("Panel/Screen(Clone)/Close"));
+}
+
+TEST(Lifecycle, AThrowingStartIsLoggedAndTheFrameGoesOn) {
+  Journal j;
+  App app;
+  LogCapture log;
+  Log::SetEchoToStderr(false);
+  View& panel = app.SceneRoot().CreateChild("Panel");
+  auto& bad = panel.CreateChild("Bad").AddComponent<Recorder>(j, "bad");
+  bad.onStart = [] { throw std::runtime_error("boom"); };
+  panel.CreateChild("Good").AddComponent<Recorder>(j, "good");
+  app.Advance(1.0 / 60);
+  Log::SetEchoToStderr(true);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Start of Bad failed: boom"));
+  EXPECT_NE(std::find(j.begin(), j.end(), "good.Start"), j.end());
 }
