@@ -21,6 +21,7 @@
 // false. A key that Init never reached keeps its earlier state: an array stays
 // unset, not empty.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -57,6 +58,10 @@ struct MemberFrame {
   size_t begin = 0;
   size_t count = 0;
   const MemberFrame* parent = nullptr;
+  // Bit n: some member's key is n long (modulo 64). Most lookups are of keys
+  // the object lacks (every model asks for its dates), and this turns most of
+  // those away without a pass over the members.
+  uint64_t keyLengths = 0;
 };
 struct MemberArena {
   JsonMember* data = nullptr;  // kept for the thread's life, grown as needed
@@ -68,12 +73,19 @@ struct MemberArena {
 inline thread_local MemberArena arena;
 // Copies node's members to the arena's top (growing it) and returns their count.
 size_t CopyToArena(const Json& node);
+inline uint64_t KeyLengthBit(std::string_view key) { return uint64_t{1} << (key.size() & 63); }
+inline uint64_t KeyLengthsOf(const JsonMember* members, size_t count) {
+  uint64_t lengths = 0;
+  for (size_t i = 0; i < count; ++i) lengths |= KeyLengthBit(members[i].key);
+  return lengths;
+}
 }  // namespace detail
 
 // node[key], the first member of that name (missing when none).
 inline Json Member(const Json& node, std::string_view key) {
   const detail::MemberFrame* frame = detail::arena.frame;
   if (frame && frame->node.SameNode(node)) {
+    if (!(frame->keyLengths & detail::KeyLengthBit(key))) return Json();
     const JsonMember* members = detail::arena.data + frame->begin;
     for (size_t i = 0; i < frame->count; ++i)
       if (JsonKeyEquals(members[i].key, key)) return members[i].value;
@@ -112,6 +124,7 @@ bool Fill(T& model, const Json& node, std::string_view key = "object", long inde
     BuildLog::ReadFailure(key, index, error.what());
     return false;
   }
+  frame.keyLengths = KeyLengthsOf(a.data + frame.begin, frame.count);
   a.frame = &frame;
   return model.Init(node);
 }

@@ -2,6 +2,7 @@
 
 #include <simdjson.h>
 
+#include <array>
 #include <charconv>
 #include <cstring>
 #include <new>
@@ -58,6 +59,32 @@ using TapeRef = simdjson::internal::tape_ref;
 static_assert(sizeof(TapeRef) == sizeof(dom::element));
 namespace tape = simdjson::internal;
 
+namespace {
+
+// What a tape word's type byte says about its value: the node kind, and
+// whether a second word follows with the number itself. A table rather than
+// a switch, as members of mixed kinds follow each other.
+struct TapeType {
+  JsonKind kind = JsonKind::Missing;  // a root or end word: never handed out
+  bool number = false;
+};
+constexpr std::array<TapeType, 256> kTapeTypes = [] {
+  std::array<TapeType, 256> types{};
+  types['['] = {JsonKind::Array, false};
+  types['{'] = {JsonKind::Object, false};
+  types['"'] = {JsonKind::String, false};
+  types['n'] = {JsonKind::Null, false};
+  types['t'] = {JsonKind::Bool, false};
+  types['f'] = {JsonKind::Bool, false};
+  types['l'] = {JsonKind::Integer, true};
+  types['u'] = {JsonKind::Integer, true};
+  types['d'] = {JsonKind::Number, true};
+  return types;
+}();
+inline unsigned char TypeOf(uint64_t word) { return static_cast<unsigned char>(word >> 56); }
+
+}  // namespace
+
 struct JsonAccess {
   static Json MakeAt(const dom::document* doc, size_t index) {
     Json node;
@@ -66,58 +93,37 @@ struct JsonAccess {
   }
   // Writes the node in place, field by field: building it elsewhere and
   // copying it over stalls on the partly written copy.
-  static void SetAt(Json& node, const dom::document* doc, size_t index) {
+  static void SetAt(Json& node, const dom::document* doc, size_t index) { SetAt(node, doc, doc->tape.get(), index); }
+  // The same with the document's tape at hand: loops over members keep it
+  // in a register rather than reloading it after every store to a node.
+  static void SetAt(Json& node, const dom::document* doc, const uint64_t* words, size_t index) {
     Store(node.element_, TapeRef(doc, index));
-    node.unsignedOnly_ = false;
+    const unsigned char type = TypeOf(words[index]);
+    const TapeType& what = kTapeTypes[type];
+    node.kind_ = what.kind;
+    node.unsignedOnly_ = type == 'u';
     node.scalar_.integer = 0;
-    const uint64_t* words = doc->tape.get();
-    uint64_t word = words[index];
-    switch (static_cast<char>(word >> 56)) {
-      case '[': node.kind_ = JsonKind::Array; break;
-      case '{': node.kind_ = JsonKind::Object; break;
-      case '"': node.kind_ = JsonKind::String; break;
-      case 'n': node.kind_ = JsonKind::Null; break;
-      case 't':
-        node.kind_ = JsonKind::Bool;
-        node.scalar_.boolean = true;
-        break;
-      case 'f':
-        node.kind_ = JsonKind::Bool;
-        node.scalar_.boolean = false;
-        break;
-      case 'l':
-        node.kind_ = JsonKind::Integer;
-        std::memcpy(&node.scalar_.integer, &words[index + 1], 8);
-        break;
-      case 'u':
-        node.kind_ = JsonKind::Integer;
-        std::memcpy(&node.scalar_.unsignedInteger, &words[index + 1], 8);
-        node.unsignedOnly_ = true;
-        break;
-      case 'd':
-        node.kind_ = JsonKind::Number;
-        std::memcpy(&node.scalar_.number, &words[index + 1], 8);
-        break;
-      default: node.kind_ = JsonKind::Missing; break;  // a root or end word: never handed out
-    }
+    if (what.number)
+      std::memcpy(&node.scalar_, &words[index + 1], 8);  // int64, uint64 or double, as the type says
+    else
+      node.scalar_.boolean = type == 't';
   }
   // The tape position after the value at `index`.
   static size_t After(const uint64_t* words, size_t index) {
     uint64_t word = words[index];
-    switch (static_cast<char>(word >> 56)) {
-      case '[':
-      case '{': return static_cast<uint32_t>(word);
-      case 'l':
-      case 'u':
-      case 'd': return index + 2;
-      default: return index + 1;
-    }
+    const unsigned char type = TypeOf(word);
+    if (type == '[' || type == '{') return static_cast<uint32_t>(word);  // the word after its end
+    return index + (kTapeTypes[type].number ? 2 : 1);
   }
-  static std::string_view KeyAt(const dom::document* doc, size_t index) {
-    const uint8_t* text = doc->string_buf.get() + (doc->tape[index] & tape::JSON_VALUE_MASK);
+  // A key or string value: its length, then its bytes, in the string buffer.
+  static std::string_view StringIn(const uint8_t* strings, uint64_t word) {
+    const uint8_t* text = strings + (word & tape::JSON_VALUE_MASK);
     uint32_t length;
     std::memcpy(&length, text, sizeof length);
     return std::string_view(reinterpret_cast<const char*>(text + sizeof length), length);
+  }
+  static std::string_view KeyAt(const dom::document* doc, size_t index) {
+    return StringIn(doc->string_buf.get(), doc->tape[index]);
   }
   static TapeRef Ref(const Json& node) { return Load<TapeRef>(node.element_); }
   static Json Make(const dom::element& element) {
@@ -185,15 +191,21 @@ size_t Json::Count() const {
 }
 
 bool Json::GetString(std::string_view& out) const {
-  return kind_ == JsonKind::String && JsonAccess::Element(*this).get_string().get(out) == simdjson::SUCCESS;
+  if (kind_ != JsonKind::String) return false;
+  TapeRef ref = JsonAccess::Ref(*this);
+  out = JsonAccess::KeyAt(ref.doc, ref.json_index);  // strings and keys are stored alike
+  return true;
 }
 
 std::string Json::Text() const {
-  dom::element element = JsonAccess::Element(*this);
   switch (kind_) {
     case JsonKind::Missing:
     case JsonKind::Null: return {};
-    case JsonKind::String: return std::string(element.get_string().value_unsafe());
+    case JsonKind::String: {
+      std::string_view text;
+      GetString(text);
+      return std::string(text);
+    }
     case JsonKind::Integer:
       return unsignedOnly_ ? IntegerText(scalar_.unsignedInteger) : IntegerText(scalar_.integer);
     case JsonKind::Number: return ShortestText(scalar_.number);
@@ -215,10 +227,11 @@ size_t Json::CopyMembers(JsonMember* out, size_t capacity) const {
   const uint64_t* words = ref.doc->tape.get();
   size_t end = static_cast<uint32_t>(words[ref.json_index]) - 1;
   size_t count = 0;
+  const uint8_t* strings = ref.doc->string_buf.get();
   for (size_t i = ref.json_index + 1; i < end; i = JsonAccess::After(words, i + 1), ++count) {
     if (count < capacity) {
-      out[count].key = JsonAccess::KeyAt(ref.doc, i);
-      JsonAccess::SetAt(out[count].value, ref.doc, i + 1);
+      out[count].key = JsonAccess::StringIn(strings, words[i]);
+      JsonAccess::SetAt(out[count].value, ref.doc, words, i + 1);
     }
   }
   return count;

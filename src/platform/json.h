@@ -128,16 +128,25 @@ class JsonMember {
 
 // Key equality without a library call: keys are short, and most differ in
 // length or in their first bytes. Compares eight bytes at a time, the last
-// word overlapping the one before it.
+// word overlapping the one before it; shorter keys in two overlapping words
+// of four (or, below four, by their first, middle and last byte), so that no
+// loop of varying length sits in the way of branch prediction.
 inline bool JsonKeyEquals(std::string_view a, std::string_view b) {
   size_t n = a.size();
   if (n != b.size()) return false;
   const char* x = a.data();
   const char* y = b.data();
   if (n < 8) {
-    for (size_t i = 0; i < n; ++i)
-      if (x[i] != y[i]) return false;
-    return true;
+    if (n >= 4) {
+      uint32_t p0, q0, p1, q1;
+      std::memcpy(&p0, x, 4);
+      std::memcpy(&q0, y, 4);
+      std::memcpy(&p1, x + n - 4, 4);
+      std::memcpy(&q1, y + n - 4, 4);
+      return ((p0 ^ q0) | (p1 ^ q1)) == 0;
+    }
+    if (n == 0) return true;
+    return x[0] == y[0] && x[n / 2] == y[n / 2] && x[n - 1] == y[n - 1];
   }
   uint64_t p, q;
   for (size_t i = 0; i + 8 < n; i += 8) {

@@ -49,17 +49,17 @@ double ReadNumber(const Json& value, std::string_view name, std::string_view wan
 
 }  // namespace
 
-void Read(const Json& value, std::string_view name, int32_t& out) {
+void ReadAny(const Json& value, std::string_view name, int32_t& out) {
   out = static_cast<int32_t>(ReadWhole(value, name, std::numeric_limits<int32_t>::min(),
                                        std::numeric_limits<int32_t>::max(), "a 32-bit integer"));
 }
 
-void Read(const Json& value, std::string_view name, int64_t& out) {
+void ReadAny(const Json& value, std::string_view name, int64_t& out) {
   out = ReadWhole(value, name, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max(),
                   "a 64-bit integer");
 }
 
-void Read(const Json& value, std::string_view name, float& out) {
+void ReadAny(const Json& value, std::string_view name, float& out) {
   double number = ReadNumber(value, name, "a number");
   // Beyond float's range the conversion itself is undefined; saturate.
   constexpr double kMax = std::numeric_limits<float>::max();
@@ -71,9 +71,9 @@ void Read(const Json& value, std::string_view name, float& out) {
     out = static_cast<float>(number);
 }
 
-void Read(const Json& value, std::string_view name, double& out) { out = ReadNumber(value, name, "a number"); }
+void ReadAny(const Json& value, std::string_view name, double& out) { out = ReadNumber(value, name, "a number"); }
 
-void Read(const Json& value, std::string_view name, bool& out) {
+void ReadAny(const Json& value, std::string_view name, bool& out) {
   if (value.IsBool()) {
     value.GetBool(out);
     return;
@@ -85,7 +85,7 @@ void Read(const Json& value, std::string_view name, bool& out) {
   WrongKind(name, "a boolean", value);
 }
 
-void Read(const Json& value, std::string_view name, std::string& out) {
+void ReadAny(const Json& value, std::string_view name, std::string& out) {
   switch (value.Kind()) {
     case JsonKind::String:
     case JsonKind::Integer:
@@ -94,36 +94,6 @@ void Read(const Json& value, std::string_view name, std::string& out) {
     case JsonKind::Null: out = value.Text(); return;
     default: WrongKind(name, "text", value);
   }
-}
-
-void Read(const Json& value, std::string_view name, std::optional<int32_t>& out) {
-  if (value.IsNull()) {
-    out.reset();
-    return;
-  }
-  int32_t whole = 0;
-  Read(value, name, whole);
-  out = whole;
-}
-
-void Read(const Json& value, std::string_view name, std::optional<float>& out) {
-  if (value.IsNull()) {
-    out.reset();
-    return;
-  }
-  float number = 0;
-  Read(value, name, number);
-  out = number;
-}
-
-void Read(const Json& value, std::string_view name, std::optional<double>& out) {
-  if (value.IsNull()) {
-    out.reset();
-    return;
-  }
-  double number = 0;
-  Read(value, name, number);
-  out = number;
 }
 
 void ThrowNotAnObject(const Json& value) {

@@ -28,6 +28,7 @@
 //   optionals   as their value type, and no value from null
 // Nested models and arrays of models are not in the table; each model's Init
 // builds them.
+#include <cfloat>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -49,16 +50,67 @@ class JsonFieldError : public std::runtime_error {
 };
 
 namespace JsonConvert {
-// Each reads `value` into `out` or throws JsonFieldError mentioning `name`.
-void Read(const Json& value, std::string_view name, int32_t& out);
-void Read(const Json& value, std::string_view name, int64_t& out);
-void Read(const Json& value, std::string_view name, float& out);
-void Read(const Json& value, std::string_view name, double& out);
-void Read(const Json& value, std::string_view name, bool& out);
-void Read(const Json& value, std::string_view name, std::string& out);
-void Read(const Json& value, std::string_view name, std::optional<int32_t>& out);
-void Read(const Json& value, std::string_view name, std::optional<float>& out);
-void Read(const Json& value, std::string_view name, std::optional<double>& out);
+// Each reads `value` into `out` by the rules above or throws JsonFieldError
+// mentioning `name`.
+void ReadAny(const Json& value, std::string_view name, int32_t& out);
+void ReadAny(const Json& value, std::string_view name, int64_t& out);
+void ReadAny(const Json& value, std::string_view name, float& out);
+void ReadAny(const Json& value, std::string_view name, double& out);
+void ReadAny(const Json& value, std::string_view name, bool& out);
+void ReadAny(const Json& value, std::string_view name, std::string& out);
+
+// The same, with the usual case (the value already of the field's kind and
+// in range) handled here and everything else, errors included, by ReadAny.
+inline void Read(const Json& value, std::string_view name, int32_t& out) {
+  int64_t whole = 0;
+  if (value.GetInt64(whole) && whole >= INT32_MIN && whole <= INT32_MAX)
+    out = static_cast<int32_t>(whole);
+  else
+    ReadAny(value, name, out);
+}
+inline void Read(const Json& value, std::string_view name, int64_t& out) {
+  if (!value.GetInt64(out)) ReadAny(value, name, out);
+}
+inline void Read(const Json& value, std::string_view name, float& out) {
+  double number = 0;
+  if (value.GetDouble(number) && number >= -FLT_MAX && number <= FLT_MAX)
+    out = static_cast<float>(number);
+  else
+    ReadAny(value, name, out);
+}
+inline void Read(const Json& value, std::string_view name, double& out) {
+  if (!value.GetDouble(out)) ReadAny(value, name, out);
+}
+inline void Read(const Json& value, std::string_view name, bool& out) {
+  if (!value.GetBool(out)) ReadAny(value, name, out);
+}
+inline void Read(const Json& value, std::string_view name, std::string& out) {
+  std::string_view text;
+  if (value.GetString(text))
+    out.assign(text);
+  else
+    ReadAny(value, name, out);
+}
+// Optionals: no value from null, else as their value type.
+template <class V>
+void ReadOptional(const Json& value, std::string_view name, std::optional<V>& out) {
+  if (value.IsNull()) {
+    out.reset();
+    return;
+  }
+  V read{};
+  Read(value, name, read);
+  out = read;
+}
+inline void Read(const Json& value, std::string_view name, std::optional<int32_t>& out) {
+  ReadOptional(value, name, out);
+}
+inline void Read(const Json& value, std::string_view name, std::optional<float>& out) {
+  ReadOptional(value, name, out);
+}
+inline void Read(const Json& value, std::string_view name, std::optional<double>& out) {
+  ReadOptional(value, name, out);
+}
 
 [[noreturn]] void ThrowNotAnObject(const Json& value);
 bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);
