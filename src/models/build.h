@@ -182,8 +182,11 @@ bool InitArrayFrom(Array<T>& field, const Json& array, std::string_view key) {
 
 template <class T>
 bool InitArray(Array<T>& field, const Json& node, std::string_view key) {
-  field = MakeArray<T>();
   Json member = Member(node, key);
+  // An array replaces the field at once; the empty one it would otherwise
+  // get first could never be seen.
+  if (member.IsArray()) return InitArrayFrom(field, member, key);
+  field = MakeArray<T>();
   if (member.IsNull()) return true;
   return InitArrayFrom(field, member, key);
 }

@@ -36,6 +36,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -182,21 +183,28 @@ template <class T>
 void PopulateMembers(T& target, const JsonMember* members, size_t count, JsonFields<T> fields,
                      const JsonFieldIndex& index) {
   // Objects of one type tend to list their members in the same order, so the
-  // field that the i-th member matched last time is tried first (per thread,
-  // per type; a guess that is always checked against the name).
+  // fields that the i-th member matched the last two times it differed are
+  // tried first (per thread, per type; objects of two shapes, as the steps of
+  // a match script, then keep their guesses). A guess is always checked
+  // against the name, and only exact matches are kept as guesses.
   constexpr size_t kGuesses = 64;
-  static thread_local int16_t guesses[kGuesses] = {};  // position + 1; 0 = none
+  static thread_local int16_t guesses[kGuesses][2] = {};  // position + 1; 0 = none
   for (size_t i = 0; i < count; ++i) {
     std::string_view key = members[i].key;
     int position = -1;
-    int16_t* guess = i < kGuesses ? &guesses[i] : nullptr;
-    if (guess && *guess > 0 && JsonKeyEquals(index.Name(*guess - 1), key)) {
-      position = *guess - 1;
+    int16_t* guess = i < kGuesses ? guesses[i] : nullptr;
+    if (guess && guess[0] > 0 && JsonKeyEquals(index.Name(guess[0] - 1), key)) {
+      position = guess[0] - 1;
+    } else if (guess && guess[1] > 0 && JsonKeyEquals(index.Name(guess[1] - 1), key)) {
+      position = guess[1] - 1;
+      std::swap(guess[0], guess[1]);
     } else if (index.MayHold(key)) {
       position = index.Find(key);
       if (position < 0) position = index.FindIgnoringCase(key);
-      // Only exact matches are worth guessing again.
-      if (guess) *guess = position >= 0 && JsonKeyEquals(index.Name(position), key) ? int16_t(position + 1) : 0;
+      if (guess && position >= 0 && JsonKeyEquals(index.Name(position), key)) {
+        guess[1] = guess[0];
+        guess[0] = static_cast<int16_t>(position + 1);
+      }
     }
     if (position >= 0) fields[static_cast<size_t>(position)].Assign(target, members[i].value);
   }
