@@ -1,10 +1,11 @@
 #pragma once
 // The base of every model, and the server's date type.
 //
-// A model is a plain record of public fields filled from one JSON object in
-// two stages: the populator sets its scalar fields from its table
-// (JsonFieldTable), then its Init builds the nested models and arrays and the
-// two dates. Use the helpers of "models/build.h" (Fill, ParseModel) rather
+// A model is a plain record of public fields, each with its own default
+// initializer (models are made without being zeroed first), filled from one
+// JSON object in two stages: the populator sets its scalar fields from its
+// table (JsonFieldTable), then its Init builds the nested models and arrays
+// and the two dates. Use the helpers of "models/build.h" (Fill, ParseModel) rather
 // than calling the stages by hand.
 #include <optional>
 #include <string>

@@ -22,6 +22,7 @@
 // unset, not empty.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -141,11 +142,20 @@ bool FillNested(T& model, const Json& member, std::string_view key, long index =
   return Fill(model, document.Root(), key, index);
 }
 
+// A new, empty model for Init to fill. Made by its constructor alone, without
+// the zeroing of all its bytes that MakePtr's value-initialization does first
+// (a visible share of the work on big replies): every model field has its own
+// initializer (see base_model.h).
+template <class T>
+Ptr<T> NewModel() {
+  return std::make_shared_for_overwrite<T>();
+}
+
 template <class T>
 bool InitSingle(Ptr<T>& field, const Json& node, std::string_view key) {
   Json member = Member(node, key);
   if (member.IsNull()) return true;
-  field = MakePtr<T>();
+  field = NewModel<T>();
   return FillNested(*field, member, key);
 }
 
@@ -153,7 +163,7 @@ template <class T>
 bool InitBuiltSingle(Ptr<T>& field, const Json& node, std::string_view key) {
   Json member = Member(node, key);
   if (member.IsNull()) return true;
-  Ptr<T> model = MakePtr<T>();
+  Ptr<T> model = NewModel<T>();
   if (!FillNested(*model, member, key)) return false;
   field = std::move(model);
   return true;
@@ -171,7 +181,7 @@ bool InitArrayFrom(Array<T>& field, const Json& array, std::string_view key) {
   size_t position = 0;
   for (Json element : array.Elements()) {
     if (element.HasValue()) {
-      Ptr<T> model = MakePtr<T>();
+      Ptr<T> model = NewModel<T>();
       if (!FillNested(*model, element, key, static_cast<long>(position))) return false;
       (*models)[position] = std::move(model);
     }
@@ -201,7 +211,7 @@ Ptr<T> ParseModel(std::string_view text, bool* ok = nullptr) {
     if (ok) *ok = false;
     return nullptr;
   }
-  Ptr<T> model = MakePtr<T>();
+  Ptr<T> model = NewModel<T>();
   bool filled = Fill(*model, document.Root(), "text");
   if (ok) *ok = filled;
   return model;
