@@ -28,7 +28,9 @@ Sequence HttpRequest::Exchange(std::function<std::shared_ptr<WebRequest>()> send
   std::shared_ptr<WebRequest> mine = send();
   request = mine;
   inFlight_.push_back(mine);
-  co_await Until([mine] { return mine->Done(); });
+  // Named, not a temporary of the co_await (see Until).
+  auto finished = [mine] { return mine->Done(); };
+  co_await Until(finished);
 
   // Step 2, in the first frame after the exchange finished.
   WebResult result = mine->Result();

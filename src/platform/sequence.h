@@ -16,6 +16,10 @@
 // was entered in. Waits due in the same frame resume by deadline, then in the
 // order their sequences were started.
 //
+// Objects that own resources must not be created as temporaries inside a
+// co_await expression (g++ 12 destroys such temporaries twice): name them
+// first, or pass them as plain by-value arguments of the awaited call.
+//
 // Stopping (StopSequence, hiding or destroying the owner's view) is final: a
 // stopped sequence is never resumed. A sequence that stops itself or destroys
 // its own owner keeps running until its next suspension; its frame is freed
@@ -25,6 +29,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 #include "platform/ref.h"
@@ -146,4 +151,16 @@ struct UntilAwaiter {
 inline WaitAwaiter Wait(double seconds) { return {SecondsToTicks(seconds)}; }
 inline NextFrameAwaiter NextFrame() { return {}; }
 // Resumes in the first later frame in which `predicate` holds.
-inline UntilAwaiter Until(std::function<bool()> predicate) { return {std::move(predicate)}; }
+//
+// g++ 12 destroys a lambda or brace-initialised temporary that is created
+// inside a co_await expression twice. A predicate that owns something (a
+// lambda capturing a shared_ptr by value) must therefore be named first:
+//   auto done = [request] { return request->Done(); };
+//   co_await Until(done);
+// A temporary lambda that captures only references is safe and allowed.
+template <class F>
+UntilAwaiter Until(F&& predicate) {
+  static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>,
+                "Name a predicate that owns captures before awaiting it (see the note above Until).");
+  return {std::function<bool()>(std::forward<F>(predicate))};
+}

@@ -193,3 +193,19 @@ TEST(Sequence, AnInactiveComponentStartsNothing) {
   EXPECT_EQ(log.Messages(LogLevel::Warning).size(), 1u);
   Log::SetEchoToStderr(true);
 }
+
+TEST(Sequence, APredicateThatOwnsItsCapturesKeepsThemAliveExactlyOnce) {
+  Fixture f;
+  auto shared = std::make_shared<int>(0);
+  auto body = [&f, shared]() -> Sequence {
+    std::shared_ptr<int> mine = shared;
+    auto ready = [mine] { return *mine == 1; };
+    co_await Until(ready);
+  };
+  f.runner.StartSequence(body());
+  f.app.Advance(0.1);
+  *shared = 1;
+  f.app.Advance(0.1);
+  // Only the test's own reference and the body's capture remain.
+  EXPECT_EQ(shared.use_count(), 2);
+}
