@@ -68,8 +68,15 @@ TEST_F(Robustness, HugeBodiesUnknownPathsAndOtherMethodsGetCleanErrors) {
   client.set_read_timeout(10, 0);
   std::string huge = "name=" + std::string(2 * 1024 * 1024, 'x') + "&appVersion=1&platform=android";
   auto big = client.Post("/api/session/getNewToken", huge, "application/x-www-form-urlencoded");
-  ASSERT_TRUE(big);
-  EXPECT_EQ(big->status, 413);
+  // The server answers 413 and closes the connection at once; a client still
+  // writing the rest of the body may see the connection closed before it
+  // reads the answer (it depends on timing). Either is a clean refusal, as
+  // long as the server lives on.
+  if (big)
+    EXPECT_EQ(big->status, 413);
+  else
+    EXPECT_TRUE(big.error() == httplib::Error::Write || big.error() == httplib::Error::Read)
+        << httplib::to_string(big.error());
   ExpectAlive();
 
   for (const char* path : {"/api/wrestler/noSuchCall", "/", "/api", "/api/../etc/passwd", "/api/WRESTLER/getMyWrestlers"}) {
