@@ -83,8 +83,9 @@ using Success = Event<Ptr<Response>>;
 }
 }  // namespace RemoveMoveCard
 
-// Takes wrestler, card; sends card, wrestler.
-namespace SetSignature {
+// SetSignature and SetFinisher fill one of a wrestler's two card slots with
+// the same form and reply. Both take wrestler, card and send card, wrestler.
+namespace CardSlot {
 struct Payload : FormPayload<Payload> {
   int32_t user_move_card_id = 0;
   int32_t wrestler_id = 0;
@@ -98,27 +99,20 @@ struct Response : Reply<Response> {
   Ptr<Models::WrestlerMoveCard> card;
   static constexpr auto Fields() { return std::tuple{API_SINGLE_MODEL("card", card)}; }
 };
+}  // namespace CardSlot
+
+namespace SetSignature {
+using Payload = CardSlot::Payload;
+using Response = CardSlot::Response;
 struct Request : CallRequest<"/api/movecard/setSignature", Payload, Response> {};
 namespace Events {
 using Success = Event<Ptr<Response>>;
 }
 }  // namespace SetSignature
 
-// Takes wrestler, card; sends card, wrestler.
 namespace SetFinisher {
-struct Payload : FormPayload<Payload> {
-  int32_t user_move_card_id = 0;
-  int32_t wrestler_id = 0;
-  static constexpr auto Arguments() { return std::tuple{&Payload::wrestler_id, &Payload::user_move_card_id}; }
-  static constexpr auto Form() {
-    return std::tuple{FormField("user_move_card_id", &Payload::user_move_card_id),
-                      FormField("wrestler_id", &Payload::wrestler_id)};
-  }
-};
-struct Response : Reply<Response> {
-  Ptr<Models::WrestlerMoveCard> card;
-  static constexpr auto Fields() { return std::tuple{API_SINGLE_MODEL("card", card)}; }
-};
+using Payload = CardSlot::Payload;
+using Response = CardSlot::Response;
 struct Request : CallRequest<"/api/movecard/setFinisher", Payload, Response> {};
 namespace Events {
 using Success = Event<Ptr<Response>>;

@@ -7,6 +7,17 @@
 #include <mutex>
 
 namespace {
+// The calendar fields of a broken-down time, for timegm and mktime.
+std::tm CivilTm(int year, int month, int day, int hour, int minute, int second) {
+  std::tm tm{};
+  tm.tm_year = year - 1900;
+  tm.tm_mon = month - 1;
+  tm.tm_mday = day;
+  tm.tm_hour = hour;
+  tm.tm_min = minute;
+  tm.tm_sec = second;
+  return tm;
+}
 
 constexpr const char* kMonthNames[] = {"January", "February", "March",     "April",   "May",      "June",
                                        "July",    "August",   "September", "October", "November", "December"};
@@ -235,13 +246,7 @@ Instant Instant::FromUnixSeconds(int64_t seconds, int32_t microseconds) {
 Instant Instant::MinValue() { return FromUtc(1, 1, 1); }
 
 Instant Instant::FromUtc(int year, int month, int day, int hour, int minute, int second, int microsecond) {
-  std::tm tm{};
-  tm.tm_year = year - 1900;
-  tm.tm_mon = month - 1;
-  tm.tm_mday = day;
-  tm.tm_hour = hour;
-  tm.tm_min = minute;
-  tm.tm_sec = second;
+  std::tm tm = CivilTm(year, month, day, hour, minute, second);
   return FromUnixSeconds(static_cast<int64_t>(timegm(&tm)), microsecond);
 }
 
@@ -310,13 +315,7 @@ std::optional<Instant> ParseDateTime(std::string_view text) {
     return Instant::FromUnixSeconds(utc.UnixSeconds() - *offset, micros);
   }
   EnsureZoneLoaded();
-  std::tm tm{};
-  tm.tm_year = year - 1900;
-  tm.tm_mon = month - 1;
-  tm.tm_mday = day;
-  tm.tm_hour = hour;
-  tm.tm_min = minute;
-  tm.tm_sec = second;
+  std::tm tm = CivilTm(year, month, day, hour, minute, second);
   tm.tm_isdst = -1;
   return Instant::FromUnixSeconds(static_cast<int64_t>(mktime(&tm)), micros);
 }
