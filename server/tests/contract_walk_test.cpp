@@ -88,7 +88,7 @@ TEST_F(ContractWalk, BuiltCallsAnswerWithTheMembersTheClientReads) {
   Expect("Wrestler", "GetTrainers", trainers);
   auto allTrainers = Items(trainers.root, "all_trainers");
   ASSERT_GT(allTrainers.size(), 0u);
-  int64_t publicTrainer = Int(allTrainers.at(0).value_unsafe(), "id");
+  int64_t publicTrainer = Int(allTrainers.at(0), "id");
   Expect("Wrestler", "TrainWrestler",
          a->Post("/api/wrestler/trainWrestler",
                  {{"wrestler_id", std::to_string(w1)}, {"trainer_id", std::to_string(publicTrainer)}}));

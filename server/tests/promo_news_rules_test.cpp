@@ -51,8 +51,8 @@ TEST_F(PromoNews, APromoOnAWrestlerIsNewsForBothOwnersAndCostsTheSpeaker) {
   Reply promo = a->Post("/api/wrestler/getPromo", {{"promo_id", std::to_string(toTarget[0])}});
   ASSERT_EQ(promo.Status(), 0) << promo.body;
   EXPECT_EQ(Int(promo["promo"], "promo_type_id"), 1);
-  EXPECT_EQ(Int(promo["promo"]["from_wrestler"].value_unsafe(), "id"), speaker);
-  EXPECT_EQ(Int(promo["promo"]["to_wrestler"].value_unsafe(), "id"), target);
+  EXPECT_EQ(Int(promo["promo"]["from_wrestler"], "id"), speaker);
+  EXPECT_EQ(Int(promo["promo"]["to_wrestler"], "id"), target);
 }
 
 TEST_F(PromoNews, APromoOnEveryoneIsGlobalNewsWithoutATarget) {

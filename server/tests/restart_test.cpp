@@ -26,7 +26,7 @@ TEST_F(Restart, AnEmbeddedRestartKeepsTheWorldAndTheSessions) {
   Reply r = again->Post("/api/wrestler/getMyWrestlers", {{"retired", "0"}, {"keyword", ""}});
   ASSERT_EQ(r.Status(), 0) << r.body;
   ASSERT_EQ(Items(r.root, "wrestlers").size(), 1u);
-  EXPECT_EQ(Text(Items(r.root, "wrestlers").at(0)["wrestler"].value_unsafe(), "name"), "Durable Dan");
+  EXPECT_EQ(Text(Items(r.root, "wrestlers").at(0)["wrestler"], "name"), "Durable Dan");
   EXPECT_EQ(again->Balance(), balance);
 }
 
@@ -95,7 +95,7 @@ TEST_F(Restart, AKilledServerKeepsEverythingItAnswered) {
   ASSERT_EQ(login.Status(), 0) << login.body;
   Reply list = p.Post("/api/wrestler/getMyWrestlers", {{"retired", "0"}, {"keyword", ""}});
   ASSERT_EQ(Items(list.root, "wrestlers").size(), 1u) << list.body;
-  EXPECT_EQ(Int(Items(list.root, "wrestlers").at(0).value_unsafe(), "id"), wrestler);
+  EXPECT_EQ(Int(Items(list.root, "wrestlers").at(0), "id"), wrestler);
   Player old(second.port(), "Survivor Roster");
   old.SetCookie(cookie);
   EXPECT_EQ(old.Post("/api/user/getCurrentBalance").Status(), 0);

@@ -57,7 +57,7 @@ TEST_F(Robustness, MissingAndNonNumericFieldsAreRefusedWithTheFieldNamed) {
   Reply mine = a->Post("/api/wrestler/getMyWrestlers", {{"retired", "0"}, {"keyword", ""}});
   auto list = Items(mine.root, "wrestlers");
   ASSERT_EQ(list.size(), 1u);
-  EXPECT_EQ(Text(list.at(0)["wrestler"].value_unsafe(), "name"), "Field Fern");
+  EXPECT_EQ(Text(list.at(0)["wrestler"], "name"), "Field Fern");
   // The session calls check their fields too.
   for (const char* path : {"/api/session/getNewToken", "/api/session/loginWithToken"})
     EXPECT_EQ(a->Post(path, {{"platform", "android"}}).Status(), kStatusRefused) << path;
@@ -97,7 +97,7 @@ TEST_F(Robustness, HugeBodiesUnknownPathsAndOtherMethodsGetCleanErrors) {
 TEST_F(Robustness, TwoSessionsRacingForOneOfferHireOnce) {
   auto a = Registered("Racing Roster");
   Reply offers = a->Post("/api/wrestler/getWrestlerOffers");
-  std::string offer = std::to_string(Int(Items(offers.root, "offers").at(0).value_unsafe(), "id"));
+  std::string offer = std::to_string(Int(Items(offers.root, "offers").at(0), "id"));
   int64_t balance = a->Balance();
   constexpr int kRacers = 8;
   std::vector<std::unique_ptr<Player>> racers;

@@ -62,7 +62,7 @@ TEST_F(RosterRules, OffersAreFivePricedInRangeAndRenewEachGameWeek) {
       int64_t price = Int(offer, "price");
       EXPECT_GE(price, GameServer::Rules::kOfferPriceMin);
       EXPECT_LE(price, GameServer::Rules::kOfferPriceMax);
-      EXPECT_NE(Text(offer["wrestler"].value_unsafe(), "name").find("Rename"), std::string::npos);
+      EXPECT_NE(Text(offer["wrestler"], "name").find("Rename"), std::string::npos);
       out.push_back(Int(offer, "id"));
     }
     return out;
@@ -88,9 +88,9 @@ TEST_F(RosterRules, AHiredWrestlerArrivesUnnamedAndIsNotOfferedAgain) {
   Reply hire;
   int64_t id = a->HireFirstOffer(&hire);
   ASSERT_GT(id, 0) << hire.body;
-  auto w = hire["userWrestler"]["wrestler"].value_unsafe();
+  auto w = Get(hire["userWrestler"]["wrestler"]);
   EXPECT_NE(Text(w, "name").find("Rename"), std::string::npos);
-  EXPECT_EQ(Int(w["user"].value_unsafe(), "id"), a->id());
+  EXPECT_EQ(Int(w["user"], "id"), a->id());
   Reply offers = a->Post("/api/wrestler/getWrestlerOffers");
   EXPECT_EQ(Items(offers.root, "offers").size(), 4u);
   Reply twice = a->Post("/api/wrestler/hireWrestler",
@@ -210,11 +210,11 @@ TEST_F(RosterRules, AnotherPlayersWrestlerCannotBeUsedThroughItsId) {
   Reply mine = a->Post("/api/wrestler/getMyWrestlers", {{"retired", "0"}, {"keyword", ""}});
   auto list = Items(mine.root, "wrestlers");
   ASSERT_EQ(list.size(), 1u);
-  auto w = list.at(0)["wrestler"].value_unsafe();
+  auto w = Get(list.at(0)["wrestler"]);
   EXPECT_EQ(Text(w, "name"), "Guarded One");
   EXPECT_EQ(Int(w, "retired"), 0);
   Reply retired = a->Post("/api/wrestler/getMyWrestlers", {{"retired", "1"}, {"keyword", ""}});
-  auto coach = Items(retired.root, "wrestlers").at(0)["wrestler"].value_unsafe();
+  auto coach = Get(Items(retired.root, "wrestlers").at(0)["wrestler"]);
   EXPECT_EQ(Int(coach, "is_trainer"), 0);
 }
 
@@ -234,7 +234,7 @@ TEST_F(RosterRules, RetiringFiringAndTheListsAgree) {
   auto names = [&](const char* retired, const char* keyword) {
     std::vector<std::string> out;
     Reply r = a->Post("/api/wrestler/getMyWrestlers", {{"retired", retired}, {"keyword", keyword}});
-    for (auto uw : Items(r.root, "wrestlers")) out.push_back(Text(uw["wrestler"].value_unsafe(), "name"));
+    for (auto uw : Items(r.root, "wrestlers")) out.push_back(Text(uw["wrestler"], "name"));
     return out;
   };
   EXPECT_EQ(names("0", ""), std::vector<std::string>{"Keeper Kane"});
@@ -256,7 +256,7 @@ TEST_F(RosterRules, RetiringFiringAndTheListsAgree) {
   EXPECT_EQ(post("/api/wrestler/retireWrestler", keep).Status(), kStatusRefused);
   EXPECT_EQ(post("/api/wrestler/fireWrestler", keep).Status(), kStatusRefused);
   Reply mine = a->Post("/api/wrestler/getMyWrestlers", {{"retired", "0"}, {"keyword", "Keeper"}});
-  EXPECT_EQ(Int(Items(mine.root, "wrestlers").at(0)["wrestler"].value_unsafe(), "is_champion"), 2);
+  EXPECT_EQ(Int(Items(mine.root, "wrestlers").at(0)["wrestler"], "is_champion"), 2);
 }
 
 }  // namespace

@@ -43,35 +43,69 @@ struct Reply {
     if (parsed && root["message"].get_string().get(m) == simdjson::SUCCESS) return std::string(m);
     return "";
   }
-  simdjson::dom::element operator[](const char* key) const { return root[key].value_unsafe(); }
+  // The member, or an empty object (and a test failure) when it is missing, so a
+  // test reading a reply that never came fails instead of crashing.
+  simdjson::dom::element operator[](const char* key) const {
+    simdjson::dom::element e;
+    if (root[key].get(e) == simdjson::SUCCESS) return e;
+    ADD_FAILURE() << "no member " << key << " in reply: " << body;
+    return EmptyObject();
+  }
+  static simdjson::dom::element EmptyObject() { return Empties()["object"].value_unsafe(); }
+  static simdjson::dom::array EmptyArray() { return Empties()["array"].get_array().value_unsafe(); }
+  static simdjson::dom::element Empties() {
+    static simdjson::dom::parser parser;
+    static const simdjson::dom::element empties =
+        parser.parse(std::string_view(R"({"object": {}, "array": []})")).value_unsafe();
+    return empties;
+  }
   bool Has(const char* key) const {
     simdjson::dom::element e;
     return parsed && root[key].get(e) == simdjson::SUCCESS && !e.is_null();
   }
 };
 
+// A value looked up in a reply, or an empty object (and a test failure) when the
+// lookup failed, so that a missing member fails the test instead of crashing it.
+inline simdjson::dom::element Get(simdjson::simdjson_result<simdjson::dom::element> e) {
+  simdjson::dom::element v;
+  if (e.get(v) == simdjson::SUCCESS) return v;
+  ADD_FAILURE() << "no such value in the reply (" << simdjson::error_message(e.error()) << ")";
+  return Reply::EmptyObject();
+}
+
+inline simdjson::simdjson_result<simdjson::dom::element> Found(simdjson::dom::element e) {
+  return simdjson::simdjson_result<simdjson::dom::element>(std::move(e));
+}
+
 // The elements of an array member (none when it is missing or not an array).
-inline simdjson::dom::array Items(simdjson::dom::element e, const char* key) {
-  simdjson::dom::array items;
-  if (e[key].get_array().get(items) != simdjson::SUCCESS) ADD_FAILURE() << "no array at " << key;
+inline simdjson::dom::array Items(simdjson::simdjson_result<simdjson::dom::element> e, const char* key) {
+  simdjson::dom::array items = Reply::EmptyArray();
+  if (Get(e)[key].get_array().get(items) != simdjson::SUCCESS) ADD_FAILURE() << "no array at " << key;
   return items;
 }
 
-inline int64_t Int(simdjson::dom::element e, const char* key) {
+inline int64_t Int(simdjson::simdjson_result<simdjson::dom::element> e, const char* key) {
   int64_t v = 0;
-  if (e[key].get_int64().get(v) != simdjson::SUCCESS) ADD_FAILURE() << "no whole number at " << key;
+  if (Get(e)[key].get_int64().get(v) != simdjson::SUCCESS) ADD_FAILURE() << "no whole number at " << key;
   return v;
 }
-inline std::string Text(simdjson::dom::element e, const char* key) {
+inline std::string Text(simdjson::simdjson_result<simdjson::dom::element> e, const char* key) {
   std::string_view v;
-  if (e[key].get_string().get(v) != simdjson::SUCCESS) ADD_FAILURE() << "no text at " << key;
+  if (Get(e)[key].get_string().get(v) != simdjson::SUCCESS) ADD_FAILURE() << "no text at " << key;
   return std::string(v);
 }
+
+inline simdjson::dom::array Items(simdjson::dom::element e, const char* key) { return Items(Found(e), key); }
+inline int64_t Int(simdjson::dom::element e, const char* key) { return Int(Found(e), key); }
+inline std::string Text(simdjson::dom::element e, const char* key) { return Text(Found(e), key); }
 
 class Player {
  public:
   Player(int port, std::string name) : client_("127.0.0.1", port), name_(std::move(name)) {
-    client_.set_keep_alive(true);
+    // A fresh connection per call, so that no idle connection is left for a
+    // restart to wait out.
+    client_.set_keep_alive(false);
     client_.set_tcp_nodelay(true);
     client_.set_connection_timeout(5, 0);
     client_.set_read_timeout(10, 0);
@@ -90,12 +124,14 @@ class Player {
     }
     auto res = client_.Post(path, headers, body, "application/x-www-form-urlencoded");
     Reply r;
+    r.root = Reply::EmptyObject();
     if (!res) return r;
     r.http = res->status;
     r.body = res->body;
     r.setCookie = res->get_header_value("Set-Cookie");
     if (!r.setCookie.empty()) cookie_ = r.setCookie.substr(0, r.setCookie.find(';'));
     r.parsed = r.parser->parse(r.body).get(r.root) == simdjson::SUCCESS;
+    if (!r.parsed) r.root = Reply::EmptyObject();
     return r;
   }
 
@@ -115,7 +151,7 @@ class Player {
 
   int64_t Balance() {
     Reply r = Post("/api/user/getCurrentBalance");
-    return Int(r["user"]["current_balance"].value_unsafe(), "new_balance");
+    return Int(r["user"]["current_balance"], "new_balance");
   }
   // Hires the first open offer and returns the new wrestler's id (0 on refusal).
   int64_t HireFirstOffer(Reply* hireReply = nullptr);
@@ -141,7 +177,7 @@ inline int64_t Player::HireFirstOffer(Reply* hireReply) {
   Reply offers = Post("/api/wrestler/getWrestlerOffers");
   simdjson::dom::array list;
   if (!offers.parsed || offers.root["offers"].get_array().get(list) != simdjson::SUCCESS || list.size() == 0) return 0;
-  int64_t offerId = Int(list.at(0).value_unsafe(), "id");
+  int64_t offerId = Int(list.at(0), "id");
   Reply r = Post("/api/wrestler/hireWrestler", {{"wrestler_offer_id", std::to_string(offerId)}});
   int64_t id = r.Status() == 0 ? Int(r["userWrestler"], "id") : 0;
   if (hireReply) *hireReply = std::move(r);
@@ -179,7 +215,6 @@ class ServerFixture : public ::testing::Test {
     options.dbPath = DbPath();
     options.clock = clock_;
     options.rngSeed = 42;
-    options.keepAliveSeconds = 0;  // restarts need not wait for idle connections
     server_ = GameServer::EmbeddedServer::Start(options);
   }
   void RestartServer() {

@@ -22,7 +22,7 @@ TEST_F(Sessions, RegisteringGivesATokenACookieAndTheCalendar) {
   EXPECT_EQ(Text(r.root, "beginning"), "2030-03-04 00:00:00");
   EXPECT_EQ(Int(r.root, "currentSeason"), 1);
   EXPECT_EQ(Int(r.root, "currentWeek"), 1);
-  EXPECT_EQ(Int(r["user"]["current_balance"].value_unsafe(), "new_balance"), GameServer::Rules::kStartingBalance);
+  EXPECT_EQ(Int(r["user"]["current_balance"], "new_balance"), GameServer::Rules::kStartingBalance);
 
   // 10 h past the start plus 27 days 13 h is 671 h: season 2 (26 days = 624 h), and
   // 671 / 12 = 55 weeks since the start, week 55 mod 52 + 1 = 4.

@@ -19,7 +19,7 @@ class TrainingRules : public ServerFixture {
     std::vector<Tx> out;
     Reply r = p.Post("/api/transaction/getMyCoinTransactionHistory");
     for (auto t : Items(r.root, "coin_transactions"))
-      out.push_back({Int(t, "amount"), Int(t, "old_balance"), Int(t, "new_balance"), Text(t["type"].value_unsafe(), "name")});
+      out.push_back({Int(t, "amount"), Int(t, "old_balance"), Int(t, "new_balance"), Text(t["type"], "name")});
     return out;  // newest first
   }
   int64_t ComputerTrainer() {
@@ -49,7 +49,7 @@ TEST_F(TrainingRules, EachCoinMovementIsOneTransactionAndTheBalanceAddsUp) {
   };
   int64_t wrestler = 0, coach = 0;
   Reply offers = a->Post("/api/wrestler/getWrestlerOffers");
-  auto first = Items(offers.root, "offers").at(0).value_unsafe();
+  auto first = Get(Items(offers.root, "offers").at(0));
   int64_t price = Int(first, "price");
   std::string offerId = std::to_string(Int(first, "id"));
 
@@ -150,10 +150,10 @@ TEST_F(TrainingRules, TrainingRaisesOneOrTwoStatisticsWithinTheirCeilings) {
   const char* stats[4] = {"highflying", "powerhouse", "brawling", "technical"};
   const char* ceilings[4] = {"max_highflying", "max_powerhouse", "max_brawling", "max_technical"};
   Reply start = wrestler();
-  auto ww = Items(start.root, "wrestlers").at(0)["wrestler"].value_unsafe();
+  auto ww = Get(Items(start.root, "wrestlers").at(0)["wrestler"]);
   int64_t cur[4], top[4];
   for (int i = 0; i < 4; ++i) {
-    cur[i] = Int(ww["current_stats"].value_unsafe(), stats[i]);
+    cur[i] = Int(ww["current_stats"], stats[i]);
     top[i] = Int(ww, ceilings[i]);
   }
   int cards = 0;
@@ -178,7 +178,7 @@ TEST_F(TrainingRules, TrainingRaisesOneOrTwoStatisticsWithinTheirCeilings) {
     if (r.Has("card")) {
       ++cards;
       auto card = r["card"];
-      auto move = card["move_card"].value_unsafe();
+      auto move = Get(card["move_card"]);
       int64_t id = Int(move, "id");
       EXPECT_GE(id, 1);
       EXPECT_LE(id, PictureCounts::kMoves);
@@ -228,7 +228,7 @@ TEST_F(TrainingRules, WhoMayTrainAndWhoMayCoach) {
   Reply trainers = a->Post("/api/wrestler/getTrainers");
   EXPECT_EQ(Items(trainers.root, "my_wrestlers").size(), 2u);
   ASSERT_EQ(Items(trainers.root, "my_trainers").size(), 1u);
-  EXPECT_EQ(Int(Items(trainers.root, "my_trainers").at(0).value_unsafe(), "id"), coach);
+  EXPECT_EQ(Int(Items(trainers.root, "my_trainers").at(0), "id"), coach);
   for (auto t : Items(trainers.root, "all_trainers")) {
     EXPECT_EQ(Int(t, "is_trainer"), 1);
     EXPECT_EQ(Int(t, "is_public"), 1);
