@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "platform/app.h"
@@ -192,4 +193,47 @@ TEST(SlideFill, BarsSlideToTheirNewFillAndLandOnIt) {
   EXPECT_LT(mid, 0.8f);
   EXPECT_FLOAT_EQ(slide.Shown(0.8f, SecondsToTicks(1.3)), 0.8f);
   EXPECT_FLOAT_EQ(slide.Shown(0.8f, SecondsToTicks(5)), 0.8f);
+}
+
+TEST(Renderer, AFrameThatLooksLikeTheLastIsNotDrawnAgain) {
+  App app;
+  View& panel = app.SceneRoot().CreateChild("Panel", RectTransform::At({0, 0}, {400, 100}, {100, 100}, {0, 0}));
+  auto& image = panel.AddComponent<Image>(kRed);
+  auto& label = panel.AddComponent<Text>("Week 1");
+  Offscreen target(kW, kH);
+  Renderer renderer(target.Renderer(), RINGVALE_ASSET_DIR);
+  renderer.look.background = kBackground;
+  EXPECT_TRUE(renderer.DrawIfChanged(app, kW, kH, false)) << "the first frame is always drawn";
+  uint32_t drawn = target.Pixel(230, 60);
+  EXPECT_EQ(drawn, Argb(kRed));
+  EXPECT_FALSE(renderer.DrawIfChanged(app, kW, kH, false));
+  EXPECT_EQ(target.Pixel(230, 60), drawn) << "a skipped frame leaves the picture as it was";
+  EXPECT_TRUE(renderer.DrawIfChanged(app, kW, kH, true)) << "forced";
+
+  // Every kind of change shows, and is drawn once.
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"text", [&] { label.SetText("Week 2"); }},
+      {"colour", [&] { image.color = Color::Hex("#00FF00"); }},
+      {"place", [&] { panel.rect.offset.x += 10; }},
+      {"hidden", [&] { panel.SetActive(false); }},
+      {"shown", [&] { panel.SetActive(true); }},
+      {"fill", [&] {
+         image.fillMethod = FillMethod::Horizontal;
+         image.SetFill(0.5f);
+       }},
+  };
+  for (const auto& [what, change] : changes) {
+    change();
+    EXPECT_TRUE(renderer.DrawIfChanged(app, kW, kH, false)) << what;
+    EXPECT_FALSE(renderer.DrawIfChanged(app, kW, kH, false)) << what << ", a second time";
+  }
+  EXPECT_TRUE(renderer.DrawIfChanged(app, kW / 2, kH / 2, false)) << "another output size";
+
+  // Motion keeps drawing: a spinner turns with the clock.
+  View& spinner = app.SceneRoot().CreateChild("Spinner", RectTransform::At({0, 0}, {200, 200}, {600, 600}, {0, 0}));
+  spinner.AddComponent<Image>().sprite = "icons/spinner";
+  spinner.AddComponent<Spin>();
+  EXPECT_TRUE(renderer.DrawIfChanged(app, kW, kH, false));
+  app.Advance(0.1);
+  EXPECT_TRUE(renderer.DrawIfChanged(app, kW, kH, false));
 }

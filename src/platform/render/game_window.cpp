@@ -20,6 +20,11 @@ struct GameWindow::Impl {
   bool open = true;
   int inputHook = 0, drawHook = 0;
   long frames = 0;
+  // The window's contents must be painted again whatever the views say: it was
+  // shown, uncovered or resized. Also every so often, in case a system
+  // dropped them without telling.
+  bool repaint = true;
+  Ticks lastPaint = 0;
   explicit Impl(App& a) : app(a) {}
 };
 
@@ -68,15 +73,22 @@ GameWindow::GameWindow(App& app, WindowOptions options) : impl_(std::make_unique
     float ppp = ww > 0 ? static_cast<float>(ow) / ww : 1.f;
     CanvasMap map = CanvasMap::Fit(ow, oh);
     SDL_Event e;
-    while (SDL_PollEvent(&e))
+    while (SDL_PollEvent(&e)) {
+      if (e.type == SDL_WINDOWEVENT || e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET)
+        m.repaint = true;
       if (!FeedSdlEvent(e, *m.input, map, ppp)) m.open = false;
+    }
   });
   m.drawHook = app.AddHook(FramePhase::Draw, [this] {
     auto& m = *impl_;
     int ow = 1, oh = 1;
     SDL_GetRendererOutputSize(m.sdl, &ow, &oh);
-    m.renderer->Draw(m.app, ow, oh);
+    Ticks now = MonotonicTicks();
+    bool force = m.repaint || now - m.lastPaint >= kTicksPerSecond;
+    if (!m.renderer->DrawIfChanged(m.app, ow, oh, force)) return;
     SDL_RenderPresent(m.sdl);
+    m.repaint = false;
+    m.lastPaint = now;
     ++m.frames;
   });
 }

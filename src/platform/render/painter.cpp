@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/log.h"
+#include "platform/render/frame_hash.h"
 
 namespace {
 
@@ -100,6 +101,8 @@ struct Painter::Impl {
   bool haveSize = false;
   uint64_t frame = 0;
   std::vector<PixelRect> clips;
+  bool fingerprinting = false;
+  FrameHash print;
 
   // Fonts by (bold, pixel size).
   std::map<std::pair<bool, int>, TTF_Font*> fonts;
@@ -150,6 +153,7 @@ struct Painter::Impl {
   // --- clipping -----------------------------------------------------------
   const PixelRect& Clip() const { return clips.back(); }
   void ApplyClip() {
+    if (fingerprinting) return;
     SDL_Rect r = ToSdl(Clip());
     // SDL treats an empty clip rect as "no clipping"; nothing is drawn while
     // the clip is empty (see Visible), so only non-empty rects reach SDL.
@@ -509,20 +513,37 @@ void Painter::BeginFrame(int outputW, int outputH, Color letterbox, Color backgr
   m.ApplyClip();
 }
 
+void Painter::BeginFingerprint(int outputW, int outputH, Color letterbox, Color background) {
+  auto& m = *impl_;
+  m.fingerprinting = true;
+  m.print = FrameHash{};
+  m.print.Mix(outputW, outputH, letterbox, background);
+  m.clips.assign(1, m.map.CanvasPixels());
+}
+
+uint64_t Painter::EndFingerprint() {
+  auto& m = *impl_;
+  m.fingerprinting = false;
+  return m.print.value;
+}
+
 void Painter::SetClip(const Rect& r) {
   auto& m = *impl_;
+  if (m.fingerprinting) m.print.Mix('C', r);
   m.clips.assign(1, IntersectPixels(m.map.CanvasPixels(), m.map.ToPixels(r)));
   m.ApplyClip();
 }
 
 void Painter::PushClip(const Rect& r) {
   auto& m = *impl_;
+  if (m.fingerprinting) m.print.Mix('(', r);
   m.clips.push_back(IntersectPixels(m.Clip(), m.map.ToPixels(r)));
   m.ApplyClip();
 }
 
 void Painter::PopClip() {
   auto& m = *impl_;
+  if (m.fingerprinting) m.print.Mix(')');
   if (m.clips.size() > 1) m.clips.pop_back();
   m.ApplyClip();
 }
@@ -531,6 +552,10 @@ bool Painter::Visible(const Rect& r) const { return impl_->VisiblePixels(impl_->
 
 void Painter::Panel(const Rect& r, const PanelLook& look, Fill fill) {
   auto& m = *impl_;
+  if (m.fingerprinting) {
+    m.print.Mix('P', r, look.color, look.radius, look.outline, look.outlineWidth, fill.method, fill.fraction);
+    return;
+  }
   PixelRect d = m.map.ToPixels(r);
   float f = Shown(fill);
   if (!m.VisiblePixels(d) || f <= 0) return;
@@ -560,6 +585,10 @@ void Painter::Panel(const Rect& r, const PanelLook& look, Fill fill) {
 void Painter::Svg(std::string_view name, const Rect& r, Color tint, Fill fill, float rotationDegrees,
                   bool preserveAspect) {
   auto& m = *impl_;
+  if (m.fingerprinting) {
+    m.print.Mix('S', name, r, tint, fill.method, fill.fraction, rotationDegrees, preserveAspect);
+    return;
+  }
   PixelRect box = m.map.ToPixels(r);
   float f = Shown(fill);
   if (box.Empty() || f <= 0 || tint.a == 0) return;
@@ -606,6 +635,11 @@ void Painter::Svg(std::string_view name, const Rect& r, Color tint, Fill fill, f
 
 void Painter::Text(std::string_view text, const Rect& r, const TextStyle& look) {
   auto& m = *impl_;
+  if (m.fingerprinting) {
+    m.print.Mix('T', text, r, look.size, look.bold, look.color, look.align, look.valign, look.wrap, look.uppercase,
+                look.letterSpacing);
+    return;
+  }
   if (text.empty() || look.color.a == 0) return;
   PixelRect box = m.map.ToPixels(r);
   if (!m.VisiblePixels(box)) return;

@@ -46,6 +46,13 @@ class Painter {
   void BeginFrame(int outputW, int outputH, Color letterbox, Color background);
   const CanvasMap& Map() const;
 
+  // Between these two calls the drawing calls draw nothing: each folds what
+  // it was asked to draw into a hash of the frame, so a frame that would look
+  // exactly like the last one can be skipped. Clipping and Visible work as
+  // when drawing; MeasureText still measures.
+  void BeginFingerprint(int outputW, int outputH, Color letterbox, Color background);
+  uint64_t EndFingerprint();
+
   void Panel(const Rect& r, const PanelLook& look, Fill fill = {});
   // An SVG from the asset folder by name ("icons/coins" -> icons/coins.svg),
   // fitted inside `r` keeping its aspect and centred (or, without

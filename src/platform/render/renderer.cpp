@@ -23,22 +23,36 @@ Renderer::Renderer(SDL_Renderer* target, std::string assetDir, RendererLook look
 
 Renderer::~Renderer() = default;
 
-void Renderer::Begin(int outputW, int outputH) {
-  painter_.BeginFrame(outputW, outputH, look.letterbox, look.background);
+void Renderer::ListApp(App& app) {
   items_.clear();
+  DrawListOptions options{app.Now(), true};
+  for (View* root : {&app.SceneRoot(), &app.KeptRoot()}) ListRootChildren(*root, kCanvas, options, items_);
 }
 
 void Renderer::Draw(App& app, int outputW, int outputH) {
-  Begin(outputW, outputH);
-  DrawListOptions options{app.Now(), true};
-  for (View* root : {&app.SceneRoot(), &app.KeptRoot()}) ListRootChildren(*root, kCanvas, options, items_);
+  ListApp(app);
+  painter_.BeginFrame(outputW, outputH, look.letterbox, look.background);
   DrawItems(app.Now());
 }
 
+bool Renderer::DrawIfChanged(App& app, int outputW, int outputH, bool force) {
+  ListApp(app);
+  painter_.BeginFingerprint(outputW, outputH, look.letterbox, look.background);
+  DrawItems(app.Now());
+  uint64_t print = painter_.EndFingerprint();
+  if (!force && drewOnce_ && print == lastPrint_) return false;
+  painter_.BeginFrame(outputW, outputH, look.letterbox, look.background);
+  DrawItems(app.Now());
+  lastPrint_ = print;
+  drewOnce_ = true;
+  return true;
+}
+
 void Renderer::DrawTree(View& root, int outputW, int outputH, Ticks now) {
-  Begin(outputW, outputH);
+  items_.clear();
   ApplyLayout(root, kCanvas);
   BuildDrawList(root, kCanvas, {now, true}, items_);
+  painter_.BeginFrame(outputW, outputH, look.letterbox, look.background);
   DrawItems(now);
 }
 

@@ -4,6 +4,7 @@
 // TextInput fields with their caret, clipped scroll views, scale, tweens and
 // spinning images. Any SDL_Renderer will do: a window's, or an Offscreen's
 // software renderer for PNG screenshots.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,11 @@ class Renderer {
 
   // Lays out and draws one frame onto an output of the given pixel size.
   void Draw(App& app, int outputW, int outputH);
+  // The same, but only when the frame would differ from the last one this
+  // call drew, or when `force` (the window's contents were lost or resized).
+  // Returns whether it drew. An idle screen then costs a walk of its views
+  // per frame instead of a full repaint.
+  bool DrawIfChanged(App& app, int outputW, int outputH, bool force);
   // The same for a single tree (tests, benchmarks).
   void DrawTree(View& root, int outputW, int outputH, Ticks now);
 
@@ -41,10 +47,12 @@ class Renderer {
   RendererLook look;
 
  private:
-  void Begin(int outputW, int outputH);
+  void ListApp(App& app);
   void DrawItems(Ticks now);
   void DrawView(const DrawItem& item, Ticks now);
 
   Painter painter_;
   std::vector<DrawItem> items_;
+  uint64_t lastPrint_ = 0;
+  bool drewOnce_ = false;
 };
