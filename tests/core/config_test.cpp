@@ -7,27 +7,9 @@
 
 #include "platform/app.h"
 #include "platform/log.h"
+#include "support/zone_guard.h"
 
 namespace {
-// Pins the device's zone for one test and puts the old one back.
-class ZoneGuard {
- public:
-  explicit ZoneGuard(const char* zone) {
-    if (const char* old = std::getenv("TZ")) old_ = old, hadOld_ = true;
-    ::setenv("TZ", zone, 1);
-    ::tzset();
-  }
-  ~ZoneGuard() {
-    if (hadOld_) ::setenv("TZ", old_.c_str(), 1);
-    else ::unsetenv("TZ");
-    ::tzset();
-  }
-
- private:
-  std::string old_;
-  bool hadOld_ = false;
-};
-
 Instant Local(std::string_view text) {
   auto parsed = ParseDateTime(text);
   EXPECT_TRUE(parsed) << text;

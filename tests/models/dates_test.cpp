@@ -5,6 +5,7 @@
 #include "model_fixture.h"
 #include "models/base_model.h"
 #include "models/news.h"
+#include "support/zone_guard.h"
 
 namespace {
 
@@ -12,25 +13,11 @@ using namespace Models;
 
 class ModelDates : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Log::SetEchoToStderr(false);
-    const char* old = std::getenv("TZ");
-    if (old) oldZone_ = old, hadZone_ = true;
-    setenv("TZ", "EST5EDT,M3.2.0,M11.1.0", 1);
-    tzset();
-  }
-  void TearDown() override {
-    if (hadZone_)
-      setenv("TZ", oldZone_.c_str(), 1);
-    else
-      unsetenv("TZ");
-    tzset();
-    SetNowForTesting(nullptr);
-  }
+  void SetUp() override { Log::SetEchoToStderr(false); }
+  void TearDown() override { SetNowForTesting(nullptr); }
 
  private:
-  bool hadZone_ = false;
-  std::string oldZone_;
+  ZoneGuard zone_{"EST5EDT,M3.2.0,M11.1.0"};
 };
 
 TEST_F(ModelDates, CreatedAtAndUpdatedAtMembers) {

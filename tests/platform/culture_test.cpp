@@ -7,34 +7,19 @@
 #include <limits>
 #include <string>
 
+#include "support/zone_guard.h"
+
 namespace {
 
 // Pins the device zone for one test and puts the old one back.
 class ZoneTest : public ::testing::Test {
  protected:
-  void PinZone(const char* zone) {
-    setenv("TZ", zone, 1);
-    tzset();
-  }
-  void SetUp() override {
-    const char* old = std::getenv("TZ");
-    hadZone_ = old != nullptr;
-    if (old) oldZone_ = old;
-    // POSIX rules, so the tests need no zone database: US Eastern time.
-    PinZone("EST5EDT,M3.2.0,M11.1.0");
-  }
-  void TearDown() override {
-    if (hadZone_)
-      setenv("TZ", oldZone_.c_str(), 1);
-    else
-      unsetenv("TZ");
-    tzset();
-    SetNowForTesting(nullptr);
-  }
+  void PinZone(const char* zone) { zone_.Pin(zone); }
+  void TearDown() override { SetNowForTesting(nullptr); }
 
  private:
-  bool hadZone_ = false;
-  std::string oldZone_;
+  // US Eastern time unless a test pins another zone.
+  ZoneGuard zone_{"EST5EDT,M3.2.0,M11.1.0"};
 };
 
 std::string UtcText(const std::optional<Instant>& when) {
