@@ -129,15 +129,27 @@ View* App::FindView(std::string_view path) const {
   return keptRoot_->Find(path);
 }
 
+void App::BeginConstruction() { constructionMarks_.push_back(pendingAwake_.size()); }
+
 void App::EndConstruction() {
-  if (--constructionDepth_ > 0) return;
+  if (constructionMarks_.empty()) return;
+  // This scope's batch is what was queued since it began; an enclosing build
+  // keeps what it queued before and wakes it when its own scope ends.
+  size_t mark = constructionMarks_.back();
+  constructionMarks_.pop_back();
   // Wake the whole batch, then enable what is active: a component's Awake may
-  // look at its siblings, which then exist and are awake-ordered.
-  auto batch = std::exchange(pendingAwake_, {});
-  for (auto& c : batch)
-    if (c) c->RunAwake();
-  for (auto& c : batch)
-    if (c && c->IsActive()) c->RunEnable();
+  // look at its siblings, which then exist and are awake-ordered. Components
+  // that an Awake adds while an enclosing build is still open are queued
+  // again; they belong to this batch and wake in the next round.
+  while (pendingAwake_.size() > mark) {
+    std::vector<Ref<Component>> batch(std::make_move_iterator(pendingAwake_.begin() + static_cast<long>(mark)),
+                                      std::make_move_iterator(pendingAwake_.end()));
+    pendingAwake_.resize(mark);
+    for (auto& c : batch)
+      if (c) c->RunAwake();
+    for (auto& c : batch)
+      if (c && c->IsActive()) c->RunEnable();
+  }
 }
 
 void App::QueueAwake(Component& c) { pendingAwake_.emplace_back(&c); }

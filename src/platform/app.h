@@ -69,9 +69,9 @@ class App {
   std::string versionText = "0.0.0";
 
   // Engine internals used by views, components and sequences.
-  void BeginConstruction() { ++constructionDepth_; }
+  void BeginConstruction();
   void EndConstruction();
-  bool Constructing() const { return constructionDepth_ > 0; }
+  bool Constructing() const { return !constructionMarks_.empty(); }
   void QueueAwake(Component& c);
   void QueueStart(Component& c);
   void Bury(std::unique_ptr<View> view);
@@ -96,7 +96,8 @@ class App {
   std::string pendingScene_;
   std::map<std::string, SceneBuilder> scenes_;
 
-  int constructionDepth_ = 0;
+  // Where each open construction scope's batch begins in pendingAwake_.
+  std::vector<size_t> constructionMarks_;
   std::vector<Ref<Component>> pendingAwake_;
   std::vector<Ref<Component>> pendingStart_;
   std::vector<std::unique_ptr<View>> graveyard_;
@@ -113,7 +114,10 @@ class App {
 };
 
 // Defers Awake / OnEnable of every component added in its scope until the
-// scope ends, so a built subtree wakes as a whole.
+// scope ends, so a built subtree wakes as a whole. Scopes nest: each wakes
+// what was added inside it when it ends, so a template cloned inside another
+// template's build is awake when its Instantiate returns, while the
+// enclosing build's own components wait for the enclosing scope.
 class ConstructionScope {
  public:
   ConstructionScope();

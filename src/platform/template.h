@@ -2,8 +2,9 @@
 // Template: a named recipe that builds a view subtree with its components.
 // Instantiate builds it under `parent`, names the root "<name>(Clone)", and
 // wakes every component before returning (OnEnable only where the clone is
-// active in the hierarchy). Start runs later, in the next Start pass, so the
-// caller sets the clone's inputs first.
+// active in the hierarchy), also when it is called from inside another
+// template's build. Start runs later, in the next Start pass, so the caller
+// sets the clone's inputs first.
 #include <functional>
 #include <string>
 

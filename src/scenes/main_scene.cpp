@@ -26,15 +26,13 @@ using Kit::At;
 using Kit::Inset;
 
 namespace {
-void OnClick(View& button, std::function<void()> fn) { Kit::ButtonOf(button).onClick.AddListener(std::move(fn)); }
-
 // A screen that is not written yet: its frame and title, so the tab or the
 // inbox opens and looks like the game while its content is still to come.
 void EmptyFrame(View& root, const std::string& title, bool closable) {
   root.rect = RectTransform::Fill();
-  View& frame = Kit::ScreenFrame(root, "Frame", title, closable);
-  if (closable)
-    OnClick(*frame.Find("Header/Back"), [r = Ref<View>(root)] {
+  Kit::ScreenFrameHandle frame = Kit::ScreenFrame(root, "Frame", title, closable);
+  if (frame.back)
+    Kit::OnTap(*frame.back, root, [r = Ref<View>(root)] {
       if (r) r->Destroy();
     });
 }
@@ -62,40 +60,41 @@ const TabInfo kTabs[] = {
 };
 
 void BuildHeader(View& root, GameManager& shell) {
-  View& header = Kit::Panel(root, "Header", RectTransform::Band(0, kHeaderHeight), kSurface);
-  header.GetComponent<Image>()->raycastTarget = true;
+  Kit::ImageHandle header = Kit::Panel(root, "Header", RectTransform::Band(0, kHeaderHeight), kSurface);
+  header.image.raycastTarget = true;
   Kit::Panel(header, "Edge", RectTransform::Band(1, kOutline), kLine);
 
-  View& inbox = Kit::IconButton(header, "inboxComp", "icons/inbox", At({0, 0.5f}, {112, 112}, {kMargin, 0}, {0, 0.5f}));
-  OnClick(inbox, [&shell] { shell.OpenInbox(); });
-  View& note = Kit::Picture(inbox, "newNewsNote", "icons/marker", At({1, 0}, {40, 40}, {4, -4}, {1, 0}), kLoss);
-  shell.inboxComp = inbox;
-  shell.newNewsNote = note;
+  Kit::IconButtonHandle inbox =
+      Kit::IconButton(header, "inboxComp", "icons/inbox", At({0, 0.5f}, {112, 112}, {kMargin, 0}, {0, 0.5f}));
+  Kit::OnTap(inbox, shell, [&shell] { shell.OpenInbox(); });
+  Kit::ImageHandle note = Kit::Picture(inbox, "newNewsNote", "icons/marker", At({1, 0}, {40, 40}, {4, -4}, {1, 0}), kLoss);
+  shell.inboxComp = inbox.view;
+  shell.newNewsNote = note.view;
 
-  View& block = header.CreateChild("seasonWeekComp", At({1, 0.5f}, {520, 120}, {-kMargin, 0}, {1, 0.5f}));
+  View& block = header.view.CreateChild("seasonWeekComp", At({1, 0.5f}, {520, 120}, {-kMargin, 0}, {1, 0.5f}));
   TextStyle season = Heading(kHeadingSize, kGold, HAlign::Right);
-  shell.seasonText = Kit::Label(block, "seasonText", "Season", season, At({1, 0}, {520, 64}, {0, 0}, {1, 0})).GetComponent<Text>();
+  shell.seasonText = Kit::Label(block, "seasonText", "Season", season, At({1, 0}, {520, 64}, {0, 0}, {1, 0})).text;
   TextStyle week = Style(kSmallSize, kGold, true, HAlign::Right);
   week.wrap = false;
-  shell.weekText = Kit::Label(block, "weekText", "Week", week, At({1, 1}, {520, 48}, {0, 0}, {1, 1})).GetComponent<Text>();
+  shell.weekText = Kit::Label(block, "weekText", "Week", week, At({1, 1}, {520, 48}, {0, 0}, {1, 1})).text;
   shell.seasonWeekComp = block;
 }
 
 void BuildTabBar(View& root, GameManager& shell, View& content) {
   std::vector<Kit::TabSpec> specs;
   for (const TabInfo& t : kTabs) specs.push_back({t.button, t.label, t.icon});
-  View& bar = Kit::TabBar(root, "tabsComp", specs);
-  TabsComponent& tabs = bar.AddComponent<TabsComponent>();
+  Kit::TabBarHandle bar = Kit::TabBar(root, "tabsComp", specs);
+  TabsComponent& tabs = bar.view.AddComponent<TabsComponent>();
   tabs.ParentUIContainer = content;
-  shell.tabsComp = bar;
+  shell.tabsComp = bar.view;
   for (size_t i = 0; i < std::size(kTabs); ++i) {
     const TabInfo& t = kTabs[i];
-    View& button = *bar.Find(std::string("Tabs/") + t.button);
+    const Kit::TabHandle& tab = bar.tabs[i];
     int number = static_cast<int>(i) + 1;
-    OnClick(button, [&tabs, number] { tabs.ChangeTab(number); });
+    Kit::OnTap(tab, tabs, [&tabs, number] { tabs.ChangeTab(number); });
     // The selection is a marker of our own that the tab bar shows and
     // hides: an accent bar, icon and label over the resting ones.
-    View& marker = button.CreateChild(t.marker, RectTransform::Fill());
+    View& marker = tab.view.CreateChild(t.marker, RectTransform::Fill());
     float width = kCanvasWidth / std::size(kTabs);
     Kit::Panel(marker, "Bar", At({0.5f, 0}, {width - 2 * kMargin, 8}, {0, 0}, {0.5f, 0}), kAccent, 4);
     Kit::Picture(marker, "Icon", t.icon, At({0.5f, 0}, {72, 72}, {0, 28}, {0.5f, 0}), kAccent);
@@ -115,30 +114,30 @@ void BuildTabBar(View& root, GameManager& shell, View& content) {
 void BuildErrorModal(View& root, GameManager& shell) {
   View& host = root.CreateChild("ErrorModal", RectTransform::Fill());
   ErrorModal& errors = host.AddComponent<ErrorModal>();
-  View& modal = Kit::ModalFrame(host, "modal", "Something went wrong", {888, 700});
-  View& body = *modal.Find("Panel/Body");
+  Kit::ModalHandle modal = Kit::ModalFrame(host, "modal", "Something went wrong", {888, 700});
   TextStyle s = Body();
   s.valign = VAlign::Top;
-  errors.modalText = Kit::Label(body, "modalText", "", s, Inset(0, 0, 0, kButtonHeight + kMargin)).GetComponent<Text>();
-  View& ok = Kit::PrimaryButton(body, "HideModal", "OK", At({0.5f, 1}, {480, kButtonHeight}, {0, 0}, {0.5f, 1}));
-  OnClick(ok, [&errors] { errors.HideModal(); });
-  OnClick(*modal.Find("Panel/Close"), [&errors] { errors.HideModal(); });
-  errors.modal = modal;
-  modal.SetActive(false);
-  shell.errorView = modal;
+  errors.modalText = Kit::Label(modal.body, "modalText", "", s, Inset(0, 0, 0, kButtonHeight + kMargin)).text;
+  Kit::ButtonHandle ok =
+      Kit::PrimaryButton(modal.body, "HideModal", "OK", At({0.5f, 1}, {480, kButtonHeight}, {0, 0}, {0.5f, 1}));
+  Kit::OnTap(ok, errors, [&errors] { errors.HideModal(); });
+  Kit::OnTap(modal.close, errors, [&errors] { errors.HideModal(); });
+  errors.modal = modal.view;
+  modal.view.SetActive(false);
+  shell.errorView = modal.view;
   shell.errorModal = errors;
 }
 
 void BuildBanner(View& root, GameManager& shell) {
   View& host = root.CreateChild("InAppNotificationsModal", RectTransform::Fill());
   InAppNotificationsModal& banner = host.AddComponent<InAppNotificationsModal>();
-  View& modal = Kit::Banner(host, "modal", "", "");
-  OnClick(modal, [&banner] { banner.TapOnNotification(); });
-  banner.modal = modal;
-  banner.modalTitle = modal.Find("Title")->GetComponent<Text>();
-  banner.modalText = modal.Find("Text")->GetComponent<Text>();
-  modal.SetActive(false);
-  shell.inAppNotificationsView = modal;
+  Kit::BannerHandle modal = Kit::Banner(host, "modal", "", "");
+  Kit::OnTap(modal, banner, [&banner] { banner.TapOnNotification(); });
+  banner.modal = modal.view;
+  banner.modalTitle = modal.title.text;
+  banner.modalText = modal.text.text;
+  modal.view.SetActive(false);
+  shell.inAppNotificationsView = modal.view;
   shell.inAppNotificationsModal = banner;
 }
 
@@ -147,14 +146,14 @@ void BuildLoader(View& root, GameManager& shell) {
   // to its end; the loader itself is the host's child.
   View& host = root.CreateChild("LoaderModal", RectTransform::Fill());
   LoaderModal& loader = host.AddComponent<LoaderModal>();
-  View& view = Kit::Loader(host, "loader");
-  loader.loader = view;
-  loader.loaderText = view.Find("Panel/Message")->GetComponent<Text>();
-  loader.loaderIcon = view.Find("Panel/Spinner");
-  loader.loaderCheck = view.Find("Panel/Check");
-  loader.loaderErrorIcon = view.Find("Panel/Error");
-  view.SetActive(false);
-  shell.loader = view;
+  Kit::LoaderHandle view = Kit::Loader(host, "loader");
+  loader.loader = view.view;
+  loader.loaderText = view.message.text;
+  loader.loaderIcon = view.spinner.view;
+  loader.loaderCheck = view.check.view;
+  loader.loaderErrorIcon = view.error.view;
+  view.view.SetActive(false);
+  shell.loader = view.view;
   shell.loaderModal = loader;
 }
 
@@ -162,25 +161,22 @@ Template CantAffordTemplate() {
   return Template("CantAffordModal", [](View& root) {
     root.rect = RectTransform::Fill();
     CantAffordModal& modal = root.AddComponent<CantAffordModal>();
-    View& frame = Kit::ModalFrame(root, "Frame", "Not enough coins", {888, 700});
-    View& body = *frame.Find("Panel/Body");
+    Kit::ModalHandle frame = Kit::ModalFrame(root, "Frame", "Not enough coins", {888, 700});
     TextStyle s = Body();
     s.valign = VAlign::Top;
-    Kit::Label(body, "Message", "You do not have enough coins for that yet. Win matches and shows to earn more.", s,
+    Kit::Label(frame.body, "Message", "You do not have enough coins for that yet. Win matches and shows to earn more.", s,
                Inset(0, 0, 0, kButtonHeight + kMargin));
-    View& ok = Kit::PrimaryButton(body, "Destroy", "OK", At({0.5f, 1}, {480, kButtonHeight}, {0, 0}, {0.5f, 1}));
-    Ref<CantAffordModal> self(modal);
-    auto close = [self] {
-      if (self) self->Destroy();
-    };
-    OnClick(ok, close);
-    OnClick(*frame.Find("Panel/Close"), close);
+    Kit::ButtonHandle ok =
+        Kit::PrimaryButton(frame.body, "Destroy", "OK", At({0.5f, 1}, {480, kButtonHeight}, {0, 0}, {0.5f, 1}));
+    auto close = [&modal] { modal.Destroy(); };
+    Kit::OnTap(ok, modal, close);
+    Kit::OnTap(frame.close, modal, close);
   });
 }
 }  // namespace
 
 void BuildMainScene(View& root) {
-  Kit::Panel(root, "Background", RectTransform::Fill(), kArena).GetComponent<Image>()->raycastTarget = true;
+  Kit::Panel(root, "Background", RectTransform::Fill(), kArena).image.raycastTarget = true;
 
   View& shellView = root.CreateChild("GameManager", RectTransform::Fill());
   GameManager& shell = shellView.AddComponent<GameManager>();

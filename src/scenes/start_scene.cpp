@@ -29,10 +29,6 @@ constexpr float kArtHeight = 820;
 constexpr float kHeadingTop = kArtTop + kArtHeight + 40;
 constexpr float kTextTop = kHeadingTop + 100;
 
-void OnClick(View& button, std::function<void()> fn) {
-  Kit::ButtonOf(button).onClick.AddListener(std::move(fn));
-}
-
 // A wrestler's figure from its layers, back to front: body, belt, head.
 View& Figure(View& parent, const std::string& name, const RectTransform& rect, const std::string& body, int head,
              const std::string& belt = "") {
@@ -43,15 +39,24 @@ View& Figure(View& parent, const std::string& name, const RectTransform& rect, c
   return fig;
 }
 
-View& StoryPage(View& parent, const std::string& name, const std::string& heading, const std::string& text) {
+// A story page: its root, heading and paragraph.
+struct StoryPageViews {
+  View& page;
+  Kit::LabelHandle heading;
+  Kit::LabelHandle text;
+};
+
+StoryPageViews StoryPage(View& parent, const std::string& name, const std::string& heading, const std::string& text) {
   View& page = parent.CreateChild(name, RectTransform::Fill());
   TextStyle h = Heading(kTitleSize, kGold, HAlign::Center);
-  Kit::Label(page, "Heading", heading, h, At({0.5f, 0}, {kCanvasWidth - 2 * kMargin, 88}, {0, kHeadingTop}, {0.5f, 0}));
+  Kit::LabelHandle headingLabel =
+      Kit::Label(page, "Heading", heading, h, At({0.5f, 0}, {kCanvasWidth - 2 * kMargin, 88}, {0, kHeadingTop}, {0.5f, 0}));
   TextStyle body = Body(kText);
   body.align = HAlign::Center;
   body.valign = VAlign::Top;
-  Kit::Label(page, "Text", text, body, At({0.5f, 0}, {kCanvasWidth - 4 * kMargin, 260}, {0, kTextTop}, {0.5f, 0}));
-  return page;
+  Kit::LabelHandle textLabel =
+      Kit::Label(page, "Text", text, body, At({0.5f, 0}, {kCanvasWidth - 4 * kMargin, 260}, {0, kTextTop}, {0.5f, 0}));
+  return {page, headingLabel, textLabel};
 }
 
 View& Art(View& page) { return page.CreateChild("Art", At({0.5f, 0}, {kCanvasWidth, kArtHeight}, {0, kArtTop}, {0.5f, 0})); }
@@ -75,14 +80,14 @@ void BuildStoryB(View& page) {
   Figure(art, "Technical", At({0.5f, 0.5f}, {480, 720}, {250, 40}), "technical", 9);
 }
 
-void BuildStoryC(View& page) {
-  View& art = Art(page);
+void BuildStoryC(const StoryPageViews& story) {
+  View& art = Art(story.page);
   art.rect.size.y = 560;
   Kit::Panel(art, "Spotlight", At({0.5f, 0.5f}, {560, 560}), kSurface, 280);
   Figure(art, "Champion", At({0.5f, 0.5f}, {360, 540}), "brawler", 7, "world_all");
   // Page C also takes the roster name; its texts sit higher to make room.
-  page.Find("Heading")->rect.offset.y = kArtTop + 560 + 24;
-  View& text = *page.Find("Text");
+  story.heading.view.rect.offset.y = kArtTop + 560 + 24;
+  View& text = story.text.view;
   text.rect.offset.y = kArtTop + 560 + 24 + 96;
   text.rect.size.y = 180;
 }
@@ -96,116 +101,118 @@ void BuildStoryD(View& page) {
 // The name field, the register button, the error lines and the terms panel of page C.
 void BuildRegistration(View& page, SignUpComponent& signUp) {
   float top = kArtTop + 560 + 24 + 96 + 180 + 24;
-  View& field = Kit::InputField(page, "OrgNameText", "Roster name",
-                                At({0.5f, 0}, {kCanvasWidth - 2 * kMargin, 120}, {0, top}, {0.5f, 0}), 24);
-  signUp.OrgNameText = field.GetComponent<TextInput>();
-  View& reg = Kit::PrimaryButton(page, "AttemptGetNewToken", "Register roster",
-                                 At({0.5f, 0}, {kCanvasWidth - 2 * kMargin, kButtonHeight}, {0, top + 120 + kGap}, {0.5f, 0}));
-  OnClick(reg, [&signUp] { signUp.AttemptGetNewToken(); });
+  Kit::InputFieldHandle field = Kit::InputField(page, "OrgNameText", "Roster name",
+                                                At({0.5f, 0}, {kCanvasWidth - 2 * kMargin, 120}, {0, top}, {0.5f, 0}), 24);
+  signUp.OrgNameText = field.input;
+  Kit::ButtonHandle reg =
+      Kit::PrimaryButton(page, "AttemptGetNewToken", "Register roster",
+                         At({0.5f, 0}, {kCanvasWidth - 2 * kMargin, kButtonHeight}, {0, top + 120 + kGap}, {0.5f, 0}));
+  Kit::OnTap(reg, signUp, [&signUp] { signUp.AttemptGetNewToken(); });
 
   float errTop = top + 120 + kGap + kButtonHeight + kGap;
   RectTransform line = At({0.5f, 0}, {kCanvasWidth - 2 * kMargin, 64}, {0, errTop}, {0.5f, 0});
   View& wrap = page.CreateChild("errorTextWrap", line);
   TextStyle err = Style(kSmallSize, kLoss, true, HAlign::Center);
-  signUp.ErrorText = Kit::Label(wrap, "ErrorText", "", err, RectTransform::Fill()).GetComponent<Text>();
+  signUp.ErrorText = Kit::Label(wrap, "ErrorText", "", err, RectTransform::Fill()).text;
   signUp.errorTextWrap = wrap;
   wrap.SetActive(false);
-  View& terms = Kit::Label(page, "errorTerms", "Accept the terms of service before you register.", err, line);
-  signUp.errorTerms = terms;
-  terms.SetActive(false);
+  Kit::LabelHandle terms = Kit::Label(page, "errorTerms", "Accept the terms of service before you register.", err, line);
+  signUp.errorTerms = terms.view;
+  terms.view.SetActive(false);
 }
 
 void BuildTermsPanel(View& signUpPage, SignUpComponent& signUp) {
-  View& panel = Kit::Panel(signUpPage, "termsAcceptPanel",
-                           At({0.5f, 1}, {kCanvasWidth - 2 * kMargin, 300}, {0, -kMargin}, {0.5f, 1}), kSurface,
-                           kPanelRadius, kLine, kOutline);
-  panel.GetComponent<Image>()->raycastTarget = true;
+  Kit::ImageHandle panel = Kit::Panel(signUpPage, "termsAcceptPanel",
+                                      At({0.5f, 1}, {kCanvasWidth - 2 * kMargin, 300}, {0, -kMargin}, {0.5f, 1}),
+                                      kSurface, kPanelRadius, kLine, kOutline);
+  panel.image.raycastTarget = true;
   TextStyle s = Small(kText);
   s.align = HAlign::Center;
   Kit::Label(panel, "Text", "Registering means you accept the Ringvale terms of service.", s,
              Inset(kMargin, 24, kMargin, 300 - 24 - 96));
   float half = (kCanvasWidth - 4 * kMargin - kGap) / 2;
-  View& read = Kit::SecondaryButton(panel, "ShowFullTerms", "Read terms",
-                                    At({0, 1}, {half, kButtonHeight}, {kMargin, -kMargin}, {0, 1}));
-  OnClick(read, [&signUp] { signUp.ShowFullTerms(); });
-  View& accept = Kit::PrimaryButton(panel, "AcceptTermsOfService", "Accept",
-                                    At({1, 1}, {half, kButtonHeight}, {-kMargin, -kMargin}, {1, 1}));
-  OnClick(accept, [&signUp] { signUp.AcceptTermsOfService(); });
-  signUp.termsAcceptPanel = panel;
-  panel.SetActive(false);
+  Kit::ButtonHandle read = Kit::SecondaryButton(panel, "ShowFullTerms", "Read terms",
+                                                At({0, 1}, {half, kButtonHeight}, {kMargin, -kMargin}, {0, 1}));
+  Kit::OnTap(read, signUp, [&signUp] { signUp.ShowFullTerms(); });
+  Kit::ButtonHandle accept = Kit::PrimaryButton(panel, "AcceptTermsOfService", "Accept",
+                                                At({1, 1}, {half, kButtonHeight}, {-kMargin, -kMargin}, {1, 1}));
+  Kit::OnTap(accept, signUp, [&signUp] { signUp.AcceptTermsOfService(); });
+  signUp.termsAcceptPanel = panel.view;
+  panel.view.SetActive(false);
 
-  View& full = Kit::ModalFrame(signUpPage, "fullTerms", "Terms of Service", {960, 1500});
-  View& close = *full.Find("Panel/Close");
-  close.SetName("HideFullTerms");
-  OnClick(close, [&signUp] { signUp.HideFullTerms(); });
-  View& list = Kit::ScrollList(*full.Find("Panel/Body"), "Scroll", RectTransform::Fill());
-  View& row = Kit::ListContent(list).CreateChild("Terms", At({0, 0}, {0, 2000}));
+  Kit::ModalHandle full = Kit::ModalFrame(signUpPage, "fullTerms", "Terms of Service", {960, 1500});
+  full.close.view.SetName("HideFullTerms");
+  Kit::OnTap(full.close, signUp, [&signUp] { signUp.HideFullTerms(); });
+  Kit::ScrollListHandle list = Kit::ScrollList(full.body, "Scroll", RectTransform::Fill());
+  View& row = list.content.CreateChild("Terms", At({0, 0}, {0, 2000}));
   TextStyle body = Small(kText);
   body.valign = VAlign::Top;
   Kit::Label(row, "Text", TermsOfServiceText(), body, RectTransform::Fill());
-  signUp.fullTerms = full;
-  full.SetActive(false);
+  signUp.fullTerms = full.view;
+  full.view.SetActive(false);
 }
 
-void BuildSignUpPage(View& root, LoginManager& login) {
+SignUpComponent& BuildSignUpPage(View& root, LoginManager& login) {
   View& page = root.CreateChild("SignUpPage", RectTransform::Fill());
-  Kit::Panel(page, "Background", RectTransform::Fill(), kArena).GetComponent<Image>()->raycastTarget = true;
+  Kit::Panel(page, "Background", RectTransform::Fill(), kArena).image.raycastTarget = true;
   SignUpComponent& signUp = page.AddComponent<SignUpComponent>();
   page.AddComponent<API::Session::GetNewToken::Request>();
   login.SignUpPage = page;
 
-  View& a = StoryPage(page, "storyA", "Welcome to Ringvale",
+  StoryPageViews a = StoryPage(page, "storyA", "Welcome to Ringvale",
                       "Every legend starts in an empty arena. This one is yours: build a roster of wrestlers and "
                       "make the crowd remember their names.");
-  BuildStoryA(a);
-  View& b = StoryPage(page, "storyB", "Build your roster",
+  BuildStoryA(a.page);
+  StoryPageViews b = StoryPage(page, "storyB", "Build your roster",
                       "Hire wrestlers from the offers that come in each week, train them with veterans, and equip "
                       "them with move cards and ring gear.");
-  BuildStoryB(b);
-  View& c = StoryPage(page, "storyC", "Claim your name",
+  BuildStoryB(b.page);
+  StoryPageViews c = StoryPage(page, "storyC", "Claim your name",
                       "Enter your wrestlers into the weekly shows and chase the titles. First, name your roster.");
   BuildStoryC(c);
-  View& d = StoryPage(page, "storyD", "The doors are open",
+  StoryPageViews d = StoryPage(page, "storyD", "The doors are open",
                       "Your roster is registered. The first offers are waiting for you in the locker room.");
-  BuildStoryD(d);
-  for (View* story : {&a, &b, &d}) {
-    View& next = Kit::PrimaryButton(*story, "GoNext", story == &d ? "Enter the arena" : "Next", BottomButton());
-    OnClick(next, [&signUp] { signUp.GoNext(); });
+  BuildStoryD(d.page);
+  for (View* story : {&a.page, &b.page, &d.page}) {
+    Kit::ButtonHandle next =
+        Kit::PrimaryButton(*story, "GoNext", story == &d.page ? "Enter the arena" : "Next", BottomButton());
+    Kit::OnTap(next, signUp, [&signUp] { signUp.GoNext(); });
   }
-  BuildRegistration(c, signUp);
-  signUp.storyA = a;
-  signUp.storyB = b;
-  signUp.storyC = c;
-  signUp.storyD = d;
-  for (View* hidden : {&b, &c, &d}) hidden->SetActive(false);
+  BuildRegistration(c.page, signUp);
+  signUp.storyA = a.page;
+  signUp.storyB = b.page;
+  signUp.storyC = c.page;
+  signUp.storyD = d.page;
+  for (View* hidden : {&b.page, &c.page, &d.page}) hidden->SetActive(false);
 
   BuildTermsPanel(page, signUp);
 
-  View& loader = Kit::Loader(page, "signInLoader");
-  signUp.signInLoader = loader;
-  signUp.signInText = loader.Find("Panel/Message")->GetComponent<Text>();
-  signUp.signInLoadingIcon = loader.Find("Panel/Spinner");
-  signUp.signInCheck = loader.Find("Panel/Check");
-  loader.SetActive(false);
+  Kit::LoaderHandle loader = Kit::Loader(page, "signInLoader");
+  signUp.signInLoader = loader.view;
+  signUp.signInText = loader.message.text;
+  signUp.signInLoadingIcon = loader.spinner.view;
+  signUp.signInCheck = loader.check.view;
+  loader.view.SetActive(false);
   page.SetActive(false);
+  return signUp;
 }
 
 void BuildRetryModal(View& root, LoginManager& login, SignUpComponent& signUp) {
-  View& modal = Kit::ModalFrame(root, "ServerFailureModal", "No connection", {888, 640});
-  auto& retry = modal.AddComponent<StartRetryModal>();
-  retry.modal = modal;
+  Kit::ModalHandle modal = Kit::ModalFrame(root, "ServerFailureModal", "No connection", {888, 640});
+  auto& retry = modal.view.AddComponent<StartRetryModal>();
+  retry.modal = modal.view;
   retry.loginManager = login;
-  View& body = *modal.Find("Panel/Body");
   TextStyle s = Body();
   s.valign = VAlign::Top;
-  Kit::Label(body, "Message", StartRetryModal::kMessage, s, Inset(0, 0, 0, kButtonHeight + kMargin));
-  View& button = Kit::PrimaryButton(body, "Retry", "Try again", At({0.5f, 1}, {600, kButtonHeight}, {0, 0}, {0.5f, 1}));
-  retry.actionLabel = button.Find("Label")->GetComponent<Text>();
-  OnClick(button, [&retry] { retry.Retry(); });
-  OnClick(*modal.Find("Panel/Close"), [&retry] { retry.Retry(); });
+  Kit::Label(modal.body, "Message", StartRetryModal::kMessage, s, Inset(0, 0, 0, kButtonHeight + kMargin));
+  Kit::ButtonHandle button =
+      Kit::PrimaryButton(modal.body, "Retry", "Try again", At({0.5f, 1}, {600, kButtonHeight}, {0, 0}, {0.5f, 1}));
+  retry.actionLabel = button.label.text;
+  Kit::OnTap(button, retry, [&retry] { retry.Retry(); });
+  Kit::OnTap(modal.close, retry, [&retry] { retry.Retry(); });
   login.OnServerFailure.AddListener(retry, [&retry] { retry.ShowForLogin(); });
   signUp.OnServerFailure.AddListener(retry, [&retry] { retry.ShowForSignUp(); });
-  modal.SetActive(false);
+  modal.view.SetActive(false);
 }
 }  // namespace
 
@@ -215,7 +222,7 @@ void BuildStartScene(View& root, const std::string& apiUrl) {
   configView.AddComponent<API::User::GetCurrentBalance::Request>();
   config.apiUrl = apiUrl;
 
-  Kit::Panel(root, "Background", RectTransform::Fill(), kArena).GetComponent<Image>()->raycastTarget = true;
+  Kit::Panel(root, "Background", RectTransform::Fill(), kArena).image.raycastTarget = true;
   Kit::Label(root, "Logo", "RINGVALE", Heading(112, kGold, HAlign::Center),
              At({0.5f, 0.5f}, {kCanvasWidth, 160}, {0, -260}));
 
@@ -223,13 +230,13 @@ void BuildStartScene(View& root, const std::string& apiUrl) {
   LoginManager& login = loginView.AddComponent<LoginManager>();
   loginView.AddComponent<API::Session::LoginWithToken::Request>();
 
-  View& loader = Kit::Loader(root, "initialLoader");
+  Kit::LoaderHandle loader = Kit::Loader(root, "initialLoader");
   Kit::SetLoader(loader, "Connecting to the arena...", 0);
-  login.initialLoader = loader;
-  login.loadingText = loader.Find("Panel/Message")->GetComponent<Text>();
+  login.initialLoader = loader.view;
+  login.loadingText = loader.message.text;
 
-  BuildSignUpPage(root, login);
-  BuildRetryModal(root, login, *login.SignUpPage->GetComponent<SignUpComponent>());
+  SignUpComponent& signUp = BuildSignUpPage(root, login);
+  BuildRetryModal(root, login, signUp);
 
   // The start scene's one entry point, run once the configuration exists.
   config.OnInitializeStart.AddListener(login, [&login] { login.CheckLogin(); });

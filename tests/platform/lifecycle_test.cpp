@@ -49,6 +49,34 @@ TEST(Lifecycle, CloningIntoAHiddenContainerOnlyWakes) {
                         "body.Start"}));
 }
 
+TEST(Lifecycle, ATemplateClonedInsideAnotherTemplatesBuildIsAwakeWhenItsCloneReturns) {
+  Journal j;  // outlives the app, whose teardown still records hooks
+  App app;
+  View& panel = app.SceneRoot().CreateChild("Panel");
+  Template card("Card", [&j](View& root) {
+    root.AddComponent<Recorder>(j, "card");
+    root.CreateChild("Figure").AddComponent<Recorder>(j, "figure");
+  });
+  Journal seenAfterCardClone;
+  Template screen("Screen", [&](View& root) {
+    root.AddComponent<Recorder>(j, "screen");
+    Ref<Recorder> inner = InstantiateAs<Recorder>(card, root);
+    seenAfterCardClone = j;
+    ASSERT_TRUE(inner);
+    // The builder can hand the awake card its inputs right away.
+    inner->input = 7;
+    root.CreateChild("Footer").AddComponent<Recorder>(j, "footer");
+  });
+  Instantiate(screen, panel);
+  EXPECT_EQ(seenAfterCardClone, (Journal{"card.Awake", "figure.Awake", "card.OnEnable", "figure.OnEnable"}))
+      << "the card wakes as a whole when its clone returns; the screen's own parts wait for the screen";
+  EXPECT_EQ(Journal(j.begin() + 4, j.end()),
+            (Journal{"screen.Awake", "footer.Awake", "screen.OnEnable", "footer.OnEnable"}));
+  app.Advance(1.0 / 60);
+  auto* inner = panel.Find("Screen(Clone)/Card(Clone)")->GetComponent<Recorder>();
+  EXPECT_EQ(inner->inputSeenAtStart, 7);
+}
+
 TEST(Lifecycle, StartRunsAfterTheOpenerHasSetInputs) {
   Journal j;  // outlives the app, whose teardown still records hooks
   App app;

@@ -1,40 +1,151 @@
 #pragma once
 // The UI kit: builders of the pieces every screen is made of, in the look of
-// theme.h. Each builder creates its views under `parent` and returns the
-// piece's root; the children it makes carry the names given here, so scenes
-// and automation scripts can find them by path ("ConfirmDialog/Confirm").
-// Rects are placements inside the parent (see RectTransform).
+// theme.h. Each builder creates its views under `parent` and returns a typed
+// handle: the piece's root view and the children a screen binds (a label's
+// Text, a button's Button, a list's content), so scenes set their components'
+// fields and bind taps without looking children up by name. The children
+// still carry the names given here ("ConfirmDialog/Panel/Body/Confirm"):
+// view paths are what automation scripts and end-to-end tests read.
+//
+// A handle's references are valid as long as the piece lives. Use them while
+// building; a component that keeps a child for later stores it in a Ref.
+// Every handle converts to its root View&, so a handle can be the parent of
+// the next piece. Rects are placements inside the parent (see RectTransform).
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/color.h"
+#include "platform/event.h"
 #include "platform/rect.h"
 #include "platform/text.h"
 
 class View;
 class Button;
+class Image;
+class LayoutGroup;
+class Object;
 class ScrollView;
+class TextInput;
 
 namespace Kit {
 
+// --- handles ------------------------------------------------------------------
+// The root of a piece. Converts to View& so it can be passed on as a parent.
+struct Piece {
+  View& view;
+  operator View&() const { return view; }
+};
+// A panel or a picture: its Image.
+struct ImageHandle : Piece {
+  Image& image;
+};
+struct LabelHandle : Piece {
+  Text& text;
+};
+// A primary or secondary button: its fill and its "Label".
+struct ButtonHandle : Piece {
+  Button& button;
+  Image& image;
+  LabelHandle label;
+};
+// A round button: its fill and its "Icon".
+struct IconButtonHandle : Piece {
+  Button& button;
+  Image& image;
+  ImageHandle icon;
+};
+struct ScreenFrameHandle : Piece {
+  ImageHandle background;
+  ImageHandle header;
+  LabelHandle title;
+  std::optional<IconButtonHandle> back;  // only with `withBack`
+  View& body;
+};
+struct TabHandle : Piece {
+  Button& button;
+  ImageHandle bar;
+  ImageHandle icon;
+  LabelHandle label;
+};
+struct TabBarHandle : Piece {
+  View& row;  // "Tabs", the row holding the tab buttons
+  std::vector<TabHandle> tabs;
+};
+struct ModalHandle : Piece {
+  ImageHandle dim;
+  ImageHandle panel;
+  LabelHandle title;
+  IconButtonHandle close;
+  View& body;
+};
+struct ConfirmHandle : ModalHandle {
+  LabelHandle message;
+  ButtonHandle confirm;
+  ButtonHandle cancel;
+};
+struct LoaderHandle : Piece {
+  ImageHandle panel;
+  ImageHandle spinner;
+  ImageHandle check;
+  ImageHandle error;
+  LabelHandle message;
+};
+struct BannerHandle : Piece {
+  Button& button;
+  Image& image;
+  LabelHandle title;
+  LabelHandle text;
+};
+struct ScrollListHandle : Piece {
+  ScrollView& scroll;
+  View& content;  // "Content": add rows here
+  LayoutGroup& layout;
+};
+struct InputFieldHandle : Piece {
+  TextInput& input;
+  Image& image;
+};
+struct StatBarHandle : Piece {
+  LabelHandle label;
+  ImageHandle track;
+  ImageHandle fill;
+  LabelHandle value;
+};
+struct BadgeHandle : Piece {
+  Image& image;
+  LabelHandle text;
+};
+
+// --- taps -------------------------------------------------------------------
+// Runs `fn` on every tap of `button` for as long as `owner` (the screen's
+// component or view) lives: a tap after the owner is destroyed calls nothing,
+// so no callback outlives its screen. The one way scenes bind a tap.
+ListenerId OnTap(Button& button, const Object& owner, std::function<void()> fn);
+// The same for any handle of a piece that is a button.
+template <class P>
+  requires requires(const P& p) { p.button; }
+ListenerId OnTap(const P& piece, const Object& owner, std::function<void()> fn) {
+  return OnTap(piece.button, owner, std::move(fn));
+}
+
 // --- basic pieces -----------------------------------------------------------
 // A coloured panel, rounded and optionally outlined.
-View& Panel(View& parent, std::string name, const RectTransform& rect, Color color, float radius = 0,
-            Color outline = {0, 0, 0, 0}, float outlineWidth = 0);
-View& Label(View& parent, std::string name, std::string text, const TextStyle& style, const RectTransform& rect);
+ImageHandle Panel(View& parent, std::string name, const RectTransform& rect, Color color, float radius = 0,
+                  Color outline = {0, 0, 0, 0}, float outlineWidth = 0);
+LabelHandle Label(View& parent, std::string name, std::string text, const TextStyle& style, const RectTransform& rect);
 // An SVG picture by asset name ("icons/coins").
-View& Picture(View& parent, std::string name, std::string sprite, const RectTransform& rect, Color tint = {});
+ImageHandle Picture(View& parent, std::string name, std::string sprite, const RectTransform& rect, Color tint = {});
 
 // --- buttons ----------------------------------------------------------------
 // Accent fill, white bold label, 120 high, rounded 24. Child: "Label".
-View& PrimaryButton(View& parent, std::string name, std::string label, const RectTransform& rect);
+ButtonHandle PrimaryButton(View& parent, std::string name, std::string label, const RectTransform& rect);
 // Raised surface with a line outline. Child: "Label".
-View& SecondaryButton(View& parent, std::string name, std::string label, const RectTransform& rect);
+ButtonHandle SecondaryButton(View& parent, std::string name, std::string label, const RectTransform& rect);
 // A round button around an icon (at least 96 across). Child: "Icon".
-View& IconButton(View& parent, std::string name, std::string sprite, const RectTransform& rect,
-                 Color fill = Color::Hex("#272B40"));
-// The Button on a kit piece (its root).
-Button& ButtonOf(View& piece);
+IconButtonHandle IconButton(View& parent, std::string name, std::string sprite, const RectTransform& rect,
+                            Color fill = Color::Hex("#272B40"));
 // Greys a kit button out and stops it taking taps, or brings it back.
 void SetButtonEnabled(View& piece, bool enabled);
 
@@ -42,7 +153,7 @@ void SetButtonEnabled(View& piece, bool enabled);
 // A full screen: arena background, a 160-high header band with the title in
 // gold (and a "Back" icon button when `withBack`), and "Body" below it.
 // Children: "Background", "Header" ("Title", "Back"), "Body".
-View& ScreenFrame(View& parent, std::string name, std::string title, bool withBack = false);
+ScreenFrameHandle ScreenFrame(View& parent, std::string name, std::string title, bool withBack = false);
 
 struct TabSpec {
   std::string name;   // view name of the tab button
@@ -51,7 +162,7 @@ struct TabSpec {
 };
 // The 180-high bar at the bottom with icon-and-label tabs. Each tab button
 // has "Icon", "Label" and "Bar" (the accent bar above the selected tab).
-View& TabBar(View& parent, std::string name, const std::vector<TabSpec>& tabs);
+TabBarHandle TabBar(View& parent, std::string name, const std::vector<TabSpec>& tabs);
 // Shows tab `index` as selected (accent icon, label and bar) and the rest at rest.
 void SelectTab(View& tabBar, size_t index);
 
@@ -59,40 +170,39 @@ void SelectTab(View& tabBar, size_t index);
 // The screen dimmed to 70% black (blocking taps below) behind a rounded
 // surface panel of `size` with a title and a close (x) button at its top right.
 // Children: "Dim", "Panel" ("Title", "Close", "Body").
-View& ModalFrame(View& parent, std::string name, std::string title, Vec2 size);
+ModalHandle ModalFrame(View& parent, std::string name, std::string title, Vec2 size);
 // A modal asking to confirm: message, "Confirm" (primary) and "Cancel"
 // (secondary). Children as ModalFrame, plus "Panel/Body/Message",
 // "Panel/Body/Confirm", "Panel/Body/Cancel".
-View& ConfirmDialog(View& parent, std::string name, std::string title, std::string message,
-                    std::string confirmLabel = "Confirm", std::string cancelLabel = "Cancel");
+ConfirmHandle ConfirmDialog(View& parent, std::string name, std::string title, std::string message,
+                            std::string confirmLabel = "Confirm", std::string cancelLabel = "Cancel");
 
 // The loader: a centred rounded panel with the spinner ("Spinner"), the check
 // mark ("Check") or the error icon ("Error") beside "Message", over a light
 // dim ("Dim") that does not block taps.
-View& Loader(View& parent, std::string name);
+LoaderHandle Loader(View& parent, std::string name);
 // Shows the loader's message with icon 0 (spinner), 1 (check) or 2 (error).
 void SetLoader(View& loader, const std::string& message, int icon);
 
 // The banner at the top: surface with an accent edge, bold "Title" and muted
 // "Text"; the whole banner is a button.
-View& Banner(View& parent, std::string name, std::string title, std::string text);
+BannerHandle Banner(View& parent, std::string name, std::string title, std::string text);
 
 // --- lists and fields --------------------------------------------------------
-// A vertical scroll list filling `rect`: returns the scroll view's root; its
-// "Content" child stacks rows 24 apart and grows with them.
-View& ScrollList(View& parent, std::string name, const RectTransform& rect);
-View& ListContent(View& scrollList);
+// A vertical scroll list filling `rect`; its "Content" child stacks rows 24
+// apart and grows with them.
+ScrollListHandle ScrollList(View& parent, std::string name, const RectTransform& rect);
 // A row for a list: a surface panel `height` high. Add its content under it.
-View& ListRow(View& listContent, std::string name, float height);
+ImageHandle ListRow(View& listContent, std::string name, float height);
 // A one-line text field with a placeholder. The root carries the TextInput.
-View& InputField(View& parent, std::string name, std::string placeholder, const RectTransform& rect,
-                 size_t characterLimit = 0);
+InputFieldHandle InputField(View& parent, std::string name, std::string placeholder, const RectTransform& rect,
+                            size_t characterLimit = 0);
 // A labelled bar: "Label", "Track", "Track/Fill" (horizontal fill) and
 // "Value". `fraction` is clamped to 0..1.
-View& StatBar(View& parent, std::string name, std::string label, float fraction, Color color,
-              const RectTransform& rect, std::string valueText = "");
+StatBarHandle StatBar(View& parent, std::string name, std::string label, float fraction, Color color,
+                      const RectTransform& rect, std::string valueText = "");
 void SetStatBar(View& bar, float fraction, const std::string& valueText);
-// A small pill with a short text.
-View& Badge(View& parent, std::string name, std::string text, Color color, const RectTransform& rect);
+// A small pill with a short text. Child: "Text".
+BadgeHandle Badge(View& parent, std::string name, std::string text, Color color, const RectTransform& rect);
 
 }  // namespace Kit

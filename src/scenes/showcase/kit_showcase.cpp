@@ -26,7 +26,9 @@ namespace {
 // three icons and closes itself, as the game's loader does.
 class KitShowcaseComponent : public Component {
  public:
-  Ref<View> modal, confirm, loader, banner, tabBar, status;
+  Ref<View> modal, confirm, loader, banner, tabBar;
+  Ref<Text> status;
+  Ref<Animator> bannerAnimator;
 
   void ShowLoader() {
     if (!loader) return;
@@ -38,12 +40,12 @@ class KitShowcaseComponent : public Component {
   void ShowBanner() {
     if (!banner) return;
     banner->SetActive(true);
-    banner->GetComponent<Animator>()->SetTrigger("show");
+    if (bannerAnimator) bannerAnimator->SetTrigger("show");
     StopSequence(bannerRun_);
     bannerRun_ = StartSequence(HideLater(banner, 3.0));
   }
   void Say(const std::string& what) {
-    if (status) status->GetComponent<Text>()->SetText(what);
+    if (status) status->SetText(what);
   }
 
  protected:
@@ -108,28 +110,28 @@ void WrestlerCard(View& content) {
 void Buttons(View& content, KitShowcaseComponent& show) {
   View& row = Section(content, "Buttons", "Buttons", 480);
   float w = (984 - 2 * kMargin - kGap) / 2;  // two columns across the row
-  View& hire = Kit::PrimaryButton(row, "AttemptHireWrestler", "Hire Wrestler", At({0, 0}, {w, kButtonHeight}, {kMargin, 96}, {0, 0}));
-  View& details = Kit::SecondaryButton(row, "ShowDetails", "Details", At({1, 0}, {w, kButtonHeight}, {-kMargin, 96}, {1, 0}));
-  View& off = Kit::PrimaryButton(row, "Disabled", "Sold Out", At({0, 0}, {w, kButtonHeight}, {kMargin, 240}, {0, 0}));
+  auto hire = Kit::PrimaryButton(row, "AttemptHireWrestler", "Hire Wrestler", At({0, 0}, {w, kButtonHeight}, {kMargin, 96}, {0, 0}));
+  auto details = Kit::SecondaryButton(row, "ShowDetails", "Details", At({1, 0}, {w, kButtonHeight}, {-kMargin, 96}, {1, 0}));
+  auto off = Kit::PrimaryButton(row, "Disabled", "Sold Out", At({0, 0}, {w, kButtonHeight}, {kMargin, 240}, {0, 0}));
   Kit::SetButtonEnabled(off, false);
-  View& modalBtn = Kit::SecondaryButton(row, "OpenModal", "Open Modal", At({1, 0}, {w, kButtonHeight}, {-kMargin, 240}, {1, 0}));
+  auto modalBtn = Kit::SecondaryButton(row, "OpenModal", "Open Modal", At({1, 0}, {w, kButtonHeight}, {-kMargin, 240}, {1, 0}));
   const char* icons[] = {"icons/inbox", "icons/coins", "icons/close"};
   const char* names[] = {"Inbox", "Coins", "CloseIcon"};
   for (int i = 0; i < 3; ++i) {
-    View& b = Kit::IconButton(row, names[i], icons[i], At({0, 0}, {kTouch, kTouch}, {kMargin + i * (kTouch + kGap), 380}, {0, 0}));
-    Kit::ButtonOf(b).onClick.AddListener(show, [&show, i, names] { show.Say(std::string("Tapped ") + names[i]); });
+    auto b = Kit::IconButton(row, names[i], icons[i], At({0, 0}, {kTouch, kTouch}, {kMargin + i * (kTouch + kGap), 380}, {0, 0}));
+    Kit::OnTap(b, show, [&show, i, names] { show.Say(std::string("Tapped ") + names[i]); });
   }
-  View& loaderBtn = Kit::SecondaryButton(row, "OpenLoader", "Loader", At({1, 0}, {200, kTouch}, {-kMargin - 200 - kGap, 380}, {1, 0}));
-  View& bannerBtn = Kit::SecondaryButton(row, "OpenBanner", "Banner", At({1, 0}, {200, kTouch}, {-kMargin, 380}, {1, 0}));
-  Kit::ButtonOf(hire).onClick.AddListener(show, [&show] {
+  auto loaderBtn = Kit::SecondaryButton(row, "OpenLoader", "Loader", At({1, 0}, {200, kTouch}, {-kMargin - 200 - kGap, 380}, {1, 0}));
+  auto bannerBtn = Kit::SecondaryButton(row, "OpenBanner", "Banner", At({1, 0}, {200, kTouch}, {-kMargin, 380}, {1, 0}));
+  Kit::OnTap(hire, show, [&show] {
     if (show.confirm) show.confirm->SetActive(true);
   });
-  Kit::ButtonOf(details).onClick.AddListener(show, [&show] { show.Say("Tapped Details"); });
-  Kit::ButtonOf(modalBtn).onClick.AddListener(show, [&show] {
+  Kit::OnTap(details, show, [&show] { show.Say("Tapped Details"); });
+  Kit::OnTap(modalBtn, show, [&show] {
     if (show.modal) show.modal->SetActive(true);
   });
-  Kit::ButtonOf(loaderBtn).onClick.AddListener(show, [&show] { show.ShowLoader(); });
-  Kit::ButtonOf(bannerBtn).onClick.AddListener(show, [&show] { show.ShowBanner(); });
+  Kit::OnTap(loaderBtn, show, [&show] { show.ShowLoader(); });
+  Kit::OnTap(bannerBtn, show, [&show] { show.ShowBanner(); });
 }
 
 void Bars(View& content) {
@@ -148,15 +150,15 @@ void Bars(View& content) {
 
 void Fields(View& content, KitShowcaseComponent& show) {
   View& row = Section(content, "Fields", "Text input", 400);
-  View& name = Kit::InputField(row, "RosterName", "Roster name", At({0, 0}, {kCanvasWidth - 4 * kMargin, 112}, {kMargin, 96}, {0, 0}), 24);
-  View& filled = Kit::InputField(row, "WrestlerName", "Wrestler name", At({0, 0}, {kCanvasWidth - 4 * kMargin, 112}, {kMargin, 224}, {0, 0}), 24);
-  filled.GetComponent<TextInput>()->SetText("Señor Relámpago");
+  auto name = Kit::InputField(row, "RosterName", "Roster name", At({0, 0}, {kCanvasWidth - 4 * kMargin, 112}, {kMargin, 96}, {0, 0}), 24);
+  auto filled = Kit::InputField(row, "WrestlerName", "Wrestler name", At({0, 0}, {kCanvasWidth - 4 * kMargin, 112}, {kMargin, 224}, {0, 0}), 24);
+  filled.input.SetText("Señor Relámpago");
   auto said = [&show](std::string text) { show.Say("Submitted: " + text); };
-  name.GetComponent<TextInput>()->onSubmit.AddListener(show, said);
-  filled.GetComponent<TextInput>()->onSubmit.AddListener(show, said);
-  View& status = Kit::Label(row, "Status", "Tap a field and type; Return submits.", Small(),
-                            At({0, 0}, {kCanvasWidth - 4 * kMargin, 48}, {kMargin, 344}, {0, 0}));
-  show.status = status;
+  name.input.onSubmit.AddListener(show, said);
+  filled.input.onSubmit.AddListener(show, said);
+  auto status = Kit::Label(row, "Status", "Tap a field and type; Return submits.", Small(),
+                           At({0, 0}, {kCanvasWidth - 4 * kMargin, 48}, {kMargin, 344}, {0, 0}));
+  show.status = status.text;
 }
 
 void Badges(View& content) {
@@ -177,8 +179,8 @@ void Badges(View& content) {
   const char* labels[] = {"Loading", "Done", "Failed"};
   for (int i = 0; i < 3; ++i) {
     float left = kMargin + i * 296.f;
-    View& icon = Kit::Picture(row, std::string("LoaderIcon") + std::to_string(i), icons[i], At({0, 0}, {88, 88}, {left, 190}, {0, 0}));
-    if (i == 0) icon.AddComponent<Spin>(300);
+    auto icon = Kit::Picture(row, std::string("LoaderIcon") + std::to_string(i), icons[i], At({0, 0}, {88, 88}, {left, 190}, {0, 0}));
+    if (i == 0) icon.view.AddComponent<Spin>(300);
     TextStyle t = Body();
     t.wrap = false;
     Kit::Label(row, std::string("LoaderText") + std::to_string(i), labels[i], t, At({0, 0}, {184, 88}, {left + 100, 190}, {0, 0}));
@@ -195,15 +197,14 @@ void Artwork(View& content) {
   const char* moves[] = {"Flying Elbow", "Spinebuster", "Haymaker", "Arm Bar"};
   for (int i = 0; i < 4; ++i) {
     float left = kMargin + i * 228.f;
-    View& card = Kit::Panel(row, std::string("MoveCard") + std::to_string(i + 1), At({0, 0}, {204, 300}, {left, 200}, {0, 0}),
+    auto card = Kit::Panel(row, std::string("MoveCard") + std::to_string(i + 1), At({0, 0}, {204, 300}, {left, 200}, {0, 0}),
                             StyleColor(i + 1), 20, i == 1 ? kGold : kLine, i == 1 ? 8.f : kOutline);
     Kit::Panel(card, "Shade", Inset(8, 200, 8, 8), Color::Hex("#00000066"), 14);
     Kit::Picture(card, "Picture", "moves/" + std::to_string(i * 5 + 1), At({0.5f, 0}, {176, 176}, {0, 16}, {0.5f, 0}));
     TextStyle n = Style(kCaptionSize - 4, kText, true, HAlign::Center);
     Kit::Label(card, "MoveName", moves[i], n, Inset(12, 206, 12, 44));
     Kit::Label(card, "Damage", std::to_string(12 + i * 7), Number(kSmallSize, kGold), Inset(0, 248, 0, 8))
-        .GetComponent<Text>()
-        ->style.align = HAlign::Center;
+        .text.style.align = HAlign::Center;
   }
   const char* cards[] = {"pin", "broken_pin", "escape", "broken_escape", "elimination"};
   for (int i = 0; i < 5; ++i)
@@ -245,12 +246,11 @@ void Figures(View& content) {
 }  // namespace
 
 void BuildKitShowcase(View& root) {
-  View& screen = Kit::ScreenFrame(root, "KitShowcase", "Ringvale Kit", true);
-  auto& show = screen.AddComponent<KitShowcaseComponent>();
-  View& body = *screen.Find("Body");
-  View& list = Kit::ScrollList(body, "List", Inset(kMargin, kGap, kMargin, kTabBarHeight));
-  View& content = Kit::ListContent(list);
-  content.GetComponent<LayoutGroup>()->padding = 0;
+  auto screen = Kit::ScreenFrame(root, "KitShowcase", "Ringvale Kit", true);
+  auto& show = screen.view.AddComponent<KitShowcaseComponent>();
+  auto list = Kit::ScrollList(screen.body, "List", Inset(kMargin, kGap, kMargin, kTabBarHeight));
+  View& content = list.content;
+  list.layout.padding = 0;
   WrestlerCard(content);
   Buttons(content, show);
   Bars(content);
@@ -260,52 +260,48 @@ void BuildKitShowcase(View& root) {
   Shows(content);
   Figures(content);
 
-  View& tabs = Kit::TabBar(screen, "Tabs",
-                           {{"RosterTab", "Roster", "icons/tab_roster"}, {"TrainingTab", "Training", "icons/tab_training"},
-                            {"StoreTab", "Store", "icons/tab_store"}, {"CommunityTab", "Community", "icons/tab_community"}});
-  show.tabBar = tabs;
-  View* row = tabs.Find("Tabs");
-  for (size_t i = 0; i < row->ChildCount(); ++i) {
-    View* tab = row->Child(i);
-    Kit::ButtonOf(*tab).onClick.AddListener(show, [&tabs, i] { Kit::SelectTab(tabs, i); });
-  }
+  auto tabs = Kit::TabBar(screen, "Tabs",
+                          {{"RosterTab", "Roster", "icons/tab_roster"}, {"TrainingTab", "Training", "icons/tab_training"},
+                           {"StoreTab", "Store", "icons/tab_store"}, {"CommunityTab", "Community", "icons/tab_community"}});
+  show.tabBar = tabs.view;
+  for (size_t i = 0; i < tabs.tabs.size(); ++i)
+    Kit::OnTap(tabs.tabs[i], show, [&bar = tabs.view, i] { Kit::SelectTab(bar, i); });
 
   // Pop-ups, hidden until asked for.
-  View& modal = Kit::ModalFrame(screen, "Modal", "Ring gear", {936, 900});
-  View& mbody = *modal.Find("Panel/Body");
-  Figure(mbody, "Preview", At({0.5f, 0}, {300, 450}, {0, 0}, {0.5f, 0}), "technical", {"T-ELBOWPADS"}, "", 7);
-  Kit::Label(mbody, "Description", "Elbow pads for the technical body. The dim blocks taps.",
+  auto modal = Kit::ModalFrame(screen, "Modal", "Ring gear", {936, 900});
+  Figure(modal.body, "Preview", At({0.5f, 0}, {300, 450}, {0, 0}, {0.5f, 0}), "technical", {"T-ELBOWPADS"}, "", 7);
+  Kit::Label(modal.body, "Description", "Elbow pads for the technical body. The dim blocks taps.",
              Body(kMuted), Inset(0, 470, 0, kButtonHeight + kGap));
-  Kit::PrimaryButton(mbody, "Equip", "Equip", At({0.5f, 1}, {400, kButtonHeight}, {0, 0}, {0.5f, 1}));
-  Kit::ButtonOf(*modal.Find("Panel/Close")).onClick.AddListener(show, [&modal] { modal.SetActive(false); });
-  Kit::ButtonOf(*modal.Find("Panel/Body/Equip")).onClick.AddListener(show, [&modal, &show] {
-    modal.SetActive(false);
+  auto equip = Kit::PrimaryButton(modal.body, "Equip", "Equip", At({0.5f, 1}, {400, kButtonHeight}, {0, 0}, {0.5f, 1}));
+  Kit::OnTap(modal.close, show, [&view = modal.view] { view.SetActive(false); });
+  Kit::OnTap(equip, show, [&view = modal.view, &show] {
+    view.SetActive(false);
     show.Say("Equipped the elbow pads");
   });
-  modal.SetActive(false);
-  show.modal = modal;
+  modal.view.SetActive(false);
+  show.modal = modal.view;
 
-  View& confirm = Kit::ConfirmDialog(screen, "ConfirmModal", "Hire wrestler",
-                                     "Hire Brick Halloran for 12,500 coins?", "Hire", "Cancel");
-  auto close = [&confirm] { confirm.SetActive(false); };
-  Kit::ButtonOf(*confirm.Find("Panel/Close")).onClick.AddListener(show, close);
-  Kit::ButtonOf(*confirm.Find("Panel/Body/Cancel")).onClick.AddListener(show, close);
-  Kit::ButtonOf(*confirm.Find("Panel/Body/Confirm")).onClick.AddListener(show, [&confirm, &show] {
-    confirm.SetActive(false);
+  auto confirm = Kit::ConfirmDialog(screen, "ConfirmModal", "Hire wrestler",
+                                    "Hire Brick Halloran for 12,500 coins?", "Hire", "Cancel");
+  auto close = [&view = confirm.view] { view.SetActive(false); };
+  Kit::OnTap(confirm.close, show, close);
+  Kit::OnTap(confirm.cancel, show, close);
+  Kit::OnTap(confirm.confirm, show, [&view = confirm.view, &show] {
+    view.SetActive(false);
     show.Say("Hired Brick Halloran");
   });
-  confirm.SetActive(false);
-  show.confirm = confirm;
+  confirm.view.SetActive(false);
+  show.confirm = confirm.view;
 
-  View& loader = Kit::Loader(screen, "Loader");
-  loader.SetActive(false);
-  show.loader = loader;
+  auto loader = Kit::Loader(screen, "Loader");
+  loader.view.SetActive(false);
+  show.loader = loader.view;
 
-  View& banner = Kit::Banner(screen, "Banner", "Roster Move", "Brick Halloran joined your roster.");
-  banner.AddComponent<Animator>();
-  banner.AddComponent<TweenPlayer>().Add("show", Tween{TweenKind::DropIn, kTweenSeconds});
-  Kit::ButtonOf(banner).onClick.AddListener(show, [&banner] { banner.SetActive(false); });
-  show.banner = banner;
+  auto banner = Kit::Banner(screen, "Banner", "Roster Move", "Brick Halloran joined your roster.");
+  show.bannerAnimator = banner.view.AddComponent<Animator>();
+  banner.view.AddComponent<TweenPlayer>().Add("show", Tween{TweenKind::DropIn, kTweenSeconds});
+  Kit::OnTap(banner, show, [&view = banner.view] { view.SetActive(false); });
+  show.banner = banner.view;
 }
 
 void RegisterKitShowcase(App& app) { app.RegisterScene(kKitShowcaseScene, BuildKitShowcase); }
