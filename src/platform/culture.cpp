@@ -220,7 +220,9 @@ NumberFormat ReadNumberFormat(std::string_view format) {
   return parsed;
 }
 
-std::string Shortest(double value) {
+// The shortest text that reads back as the same double or float.
+template <typename Real>
+std::string Shortest(Real value) {
   char buffer[32];
   auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
   return std::string(buffer, result.ptr);
@@ -441,6 +443,16 @@ std::string FormatNumber(double value, std::string_view format) {
   bool allZero = whole == "0" && fraction.find_first_not_of('0') == std::string::npos;
   if (value < 0 && !allZero) out.insert(0, 1, '-');
   return out;
+}
+
+std::string FormatNumber(float value, std::string_view format) {
+  NumberFormat parsed = ReadNumberFormat(format);
+  // Fixed decimals round the float's exact value, as for a double; only the
+  // shortest form is the float's own, since the double it widens to needs
+  // more digits ("12.699999809265137" for 12.7f).
+  bool shortest = parsed.kind == '\0' || (parsed.kind == 'D' && std::trunc(value) != value);
+  if (shortest && std::isfinite(value)) return Shortest(value);
+  return FormatNumber(static_cast<double>(value), format);
 }
 
 std::string FormatNumber(int64_t value, std::string_view format) {

@@ -88,8 +88,10 @@ std::string FormatCivilTime(const CivilTime& time, std::string_view format);
 // "N"/"n" with a digit count (default 2): thousands separators, rounded half
 // away from zero ("n0": 12500 -> "12,500", -250 -> "-250"); "F"/"f": the same
 // without separators; "D"/"d" (whole numbers): zero-padded to the count.
-// Anything else gives the shortest round-trip text.
+// Anything else gives the shortest text that reads back as the same value;
+// for a float that is the float's own ("12.7", not the double 12.7f widens to).
 std::string FormatNumber(double value, std::string_view format);
+std::string FormatNumber(float value, std::string_view format);
 std::string FormatNumber(int64_t value, std::string_view format);
 inline std::string FormatNumber(int32_t value, std::string_view format) {
   return FormatNumber(static_cast<int64_t>(value), format);

@@ -1,128 +1,107 @@
 #pragma once
 // One process holding the whole game: the local game server on 127.0.0.1
 // with a world of its own in a temporary folder, and the client's scenes,
-// played through the UI driver. Game time is the manual clock; it holds
-// still while a web request is in flight, so every reply arrives as it would
-// on a fast network and waits take no wall time.
+// played through the UI driver.
+//
+// Two clocks, both manual:
+//   - game time (the App's frame clock): Pass(seconds) runs it on; it holds
+//     still while a web request is in flight, so every reply arrives as it
+//     would on a fast network and waits take no wall time;
+//   - the calendar (the server's clock, which the client's wall clock reads
+//     too, so both agree on the season and the week): it starts at
+//     kStartTime and moves only through AdvanceClock or RunServerCalendar.
+//
+// A screen test usually starts with EnterMain() and then taps its way in:
+//
+//   TEST_F(GameTest, AShortBalanceIsRefused) {
+//     EnterMain();
+//     SetCoins(100);
+//     Tap("tabsComp/Tabs/StoreTab");
+//     ...
+//   }
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "core/config.h"
+#include "gameserver/clock.h"
 #include "gameserver/embedded_server.h"
+#include "gameserver/game/catalogue.h"
 #include "platform/app.h"
+#include "platform/culture.h"
 #include "platform/log.h"
 #include "platform/memory_settings.h"
 #include "platform/ui_driver.h"
-#include "platform/web_client.h"
-#include "scenes/game.h"
 #include "scenes/start_scene.h"
 
 class GameTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Log::SetEchoToStderr(false);
-    dir_ = std::filesystem::temp_directory_path() / ("ringvale-e2e-" + std::to_string(::getpid()) + "-" +
-                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    StartServer();
-    Settings::SetCurrent(settings);
-  }
-  void TearDown() override {
-    QuitClient();
-    server_.reset();
-    Settings::SetCurrent(nullptr);
-    std::filesystem::remove_all(dir_);
-    Log::SetEchoToStderr(true);
-  }
+  // 2025-01-06 09:00:00 UTC. A fresh world's calendar begins at midnight of
+  // its first day, so the game starts in season 1, week 1, nine hours in.
+  static constexpr int64_t kStartTime = 1736154000;
+  // The coins a new roster starts with.
+  static constexpr int32_t kStartingCoins = 25000;
 
-  // The local server, on the port it had before when it is started again.
-  void StartServer() {
-    GameServer::EmbeddedServerOptions options;
-    options.dbPath = (dir_ / "world.db").string();
-    options.port = port_;
-    server_ = GameServer::EmbeddedServer::Start(options);
-    port_ = server_->Port();
-    apiUrl_ = server_->BaseUrl();
-  }
+  void SetUp() override;
+  void TearDown() override;
+
+  // The local server, on the port it had before when it is started again,
+  // with the same world and the same clock.
+  void StartServer();
   void StopServer() { server_.reset(); }
 
   // Starts the client as a fresh run would: a new App, no cookies from
   // before, the stored settings as they are.
-  void LaunchClient() {
-    QuitClient();
-    WebClient::Instance().ClearCookies();
-    app_ = std::make_unique<App>();
-    app_->versionText = "1.2.3";
-    RegisterGameScenes(*app_, apiUrl_);
-    app_->LoadScene(kStartSceneName);
-    ui_ = std::make_unique<UiDriver>(*app_);
-    // The first frame starts the scene; its log-in reply, if any, arrives
-    // before the clock moves.
-    Pass(0);
-  }
-  void QuitClient() {
-    ui_.reset();
-    app_.reset();
-  }
+  void LaunchClient();
+  void QuitClient();
+
+  // A new player registered as `rosterName` and in "Main", past the shell's
+  // first frame (the roster tab open, no reply outstanding).
+  void EnterMain(const std::string& rosterName = "Bell Ringers");
 
   // Lets `seconds` of game time pass, holding the clock while replies are on
   // their way. The wall-clock bound only keeps a broken test from hanging.
-  void Pass(double seconds) {
-    App& app = *app_;
-    Ticks end = app.Now() + SecondsToTicks(seconds);
-    auto wallEnd = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    // A finished exchange reaches its caller in the frame after the one that
-    // handed it out, so the clock stays put for a frame after the last reply.
-    int settle = 1;
-    while (true) {
-      ASSERT_LT(std::chrono::steady_clock::now(), wallEnd) << "a reply never came";
-      if (WebClient::Instance().InFlight() > 0) {
-        app.RunFrame(app.Now());
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        settle = 2;
-      } else if (settle > 0) {
-        app.RunFrame(app.Now());
-        --settle;
-      } else if (app.Now() < end) {
-        app.RunFrame(std::min(end, app.Now() + app.FrameStep()));
-      } else {
-        break;
-      }
-    }
-  }
-  // Taps and lets the reply, if any, arrive.
-  void Tap(const std::string& path) {
-    UiResult r = ui_->Tap(path);
-    ASSERT_TRUE(r) << r.error << "\n" << ui_->DumpTree();
-    Pass(0);
-  }
-  void Type(const std::string& path, const std::string& text) {
-    UiResult r = ui_->Type(path, text);
-    ASSERT_TRUE(r) << r.error;
-  }
+  void Pass(double seconds);
+  // Taps as a player would and lets the reply, if any, arrive.
+  void Tap(const std::string& path);
+  void Type(const std::string& path, const std::string& text);
   bool Visible(const std::string& path) const { return ui_->IsVisible(path); }
   std::string TextAt(const std::string& path) const { return ui_->TextOf(path); }
   std::string Scene() const { return app_->SceneName(); }
 
   // Walks a new player from the first story page to a registered roster on page D.
-  void RegisterNewPlayer(const std::string& name) {
-    Tap("SignUpPage/storyA/GoNext");
-    Tap("SignUpPage/storyB/GoNext");
-    Tap("SignUpPage/termsAcceptPanel/AcceptTermsOfService");
-    Type("SignUpPage/storyC/OrgNameText", name);
-    Tap("SignUpPage/storyC/AttemptGetNewToken");
-    ASSERT_TRUE(Visible("SignUpPage/storyD")) << TextAt("SignUpPage/signInLoader/Panel/Message");
-  }
+  void RegisterNewPlayer(const std::string& name);
+
+  // Moves the calendar on by `seconds` (the server's clock and the client's
+  // wall clock together). Nothing else happens: see RunServerCalendar.
+  void AdvanceClock(int64_t seconds);
+
+  // Runs the server's calendar forward by `seconds`: the clock moves on and
+  // the server does the work that falls due in that time (show cards drawn,
+  // shows run, results and purses paid, news written).
+  //
+  // Stub: the server has no scheduled show work yet, so for now this only
+  // moves the clock. The server's shows-and-matches work fills in the body
+  // (in e2e_fixture.cpp); tests written against it keep calling this.
+  void RunServerCalendar(int64_t seconds);
+
+  // The id of the player the client is signed in as (the current user).
+  int32_t PlayerId() const;
+  // Sets the signed-in player's balance to `coins` by writing one coin
+  // transaction of `kind` (the balance is the newest transaction's new
+  // balance, as the server keeps it). The client sees it at its next balance
+  // refresh, or the next reply that carries the user.
+  void SetCoins(int32_t coins, int kind = GameServer::Catalogue::kCoinsStarting);
+  void SetCoinsOf(int64_t userId, int32_t coins, int kind = GameServer::Catalogue::kCoinsStarting);
+  // The balance the server holds for the signed-in player.
+  int64_t ServerCoins() const;
 
   LogCapture log;
   std::shared_ptr<MemorySettings> settings = std::make_shared<MemorySettings>();
+  std::shared_ptr<GameServer::ManualClock> serverClock = std::make_shared<GameServer::ManualClock>(kStartTime);
   std::unique_ptr<App> app_;
   std::unique_ptr<UiDriver> ui_;
   std::unique_ptr<GameServer::EmbeddedServer> server_;

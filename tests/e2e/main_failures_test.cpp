@@ -21,17 +21,7 @@ constexpr const char* kErrorText = "ErrorModal/modal/Panel/Body/modalText";
 constexpr const char* kCantAfford = "Panel/CantAffordModal(Clone)";
 }  // namespace
 
-// A new player registered and in "Main", past the shell's first frame.
-class MainSceneTest : public GameTest {
- protected:
-  void EnterMain() {
-    LaunchClient();
-    RegisterNewPlayer("Bell Ringers");
-    Tap("SignUpPage/storyD/GoNext");
-    Pass(3);
-    Pass(0);
-  }
-};
+class MainSceneTest : public GameTest {};
 
 TEST_F(MainSceneTest, ScreenFailuresReachThePlayerThroughTheShellsPopUps) {
   EnterMain();

@@ -213,6 +213,38 @@ TEST(NumberFormat, Fractions) {
   for (const Case& c : cases) EXPECT_EQ(FormatNumber(c.value, c.format), c.text) << c.value << " " << c.format;
 }
 
+TEST(NumberFormat, FloatsInTheirOwnShortestForm) {
+  struct Case {
+    float value;
+    const char* format;
+    const char* text;
+  };
+  const Case cases[] = {
+      {12.7f, "", "12.7"},  // not the "12.699999809265137" of the double it widens to
+      {1.5f, "", "1.5"},
+      {2.0f, "", "2"},
+      {0.1f, "", "0.1"},
+      {-3.3f, "", "-3.3"},
+      {1.1f, "x", "1.1"},
+      {16777216.0f, "", "16777216"},
+      {12.7f, "d3", "12.7"},  // a fraction is no whole number to pad
+      {7.0f, "d3", "007"},
+      {12.7f, "n1", "12.7"},
+      {12.75f, "n1", "12.8"},
+      {2.5f, "n0", "3"},
+      {1234.5f, "n2", "1,234.50"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FormatNumber(c.value, c.format), c.text) << c.value << " " << c.format;
+  EXPECT_EQ(FormatNumber(std::numeric_limits<float>::quiet_NaN(), ""), "NaN");
+  EXPECT_EQ(FormatNumber(-std::numeric_limits<float>::infinity(), ""), "-Infinity");
+
+  // Every shortest text reads back as the very same float.
+  for (float f : {0.3f, 12.7f, 99.99f, 1.0f / 3.0f, 123456.79f, 3.4e38f, 1e-6f, 200.0f}) {
+    std::string text = FormatNumber(f, "");
+    EXPECT_EQ(std::stof(text), f) << text;
+  }
+}
+
 TEST(WallClock, CanBePinned) {
   Instant fixed = Instant::FromUnixSeconds(1700000000);
   SetNowForTesting([fixed] { return fixed; });
