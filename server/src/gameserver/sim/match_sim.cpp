@@ -175,6 +175,9 @@ class Match {
     // How many moves a stretch of the match should take before its ending is pressed:
     // the whole match, or one elimination of an over-the-top battle.
     phaseTarget_ = Elimination() ? 3 : 6 + 2 * (n - 1);
+    // Nobody wins before the match has had some action: a near fall before this is always
+    // kicked out, and nobody tries to climb out or throw anyone over.
+    openingMoves_ = 4 + n / 2;
   }
 
   SimResult Run() {
@@ -204,6 +207,7 @@ class Match {
   // Beyond its target a stretch presses toward its end; at twice the target it ends.
   double Pressure() const { return std::max(0, phaseMoves_ - phaseTarget_) * 0.12; }
   bool Forced() const { return phaseMoves_ >= 2 * phaseTarget_ + 2; }
+  bool Opening() const { return moves_ < openingMoves_; }
 
   int PickWeighted(const std::vector<int>& candidates, const std::vector<double>& weights) {
     double total = 0;
@@ -226,7 +230,7 @@ class Match {
     std::vector<double> w;
     for (int i : ring) {
       const Fighter& f = fighters_[i];
-      w.push_back(1.0 + 1.5 * AverageStat(f) + Fire(f) + 0.5 * (1.0 - Worn(f)));
+      w.push_back(0.6 + 3.0 * AverageStat(f) + Fire(f) + 0.5 * (1.0 - Worn(f)));
     }
     return PickWeighted(ring, w);
   }
@@ -263,9 +267,9 @@ class Match {
   void Turn() {
     std::vector<int> ring = InRing();
     const int a = PickAttacker(ring);
-    if (in_.winCondition == Cat::kWinEscape && phaseMoves_ >= 2 && TryEscape(ring, a)) return;
+    if (in_.winCondition == Cat::kWinEscape && !Opening() && TryEscape(ring, a)) return;
     const int d = PickDefender(ring, a);
-    if (Elimination() && TryElimination(ring, a, d)) return;
+    if (Elimination() && !Opening() && TryElimination(ring, a, d)) return;
     const bool decided = MoveStep(a, d);
     if (ended_ || decided) return;
     if (PinsWin()) TryPin(ring, a, d);
@@ -290,13 +294,13 @@ class Match {
       s.type = StepType::GimmickMove;
       s.moveId = weapon.picture;
       s.printedDamage = weapon.damage;
-      hit = weapon.damage * (1.8 + 1.2 * StatFraction(A, Cat::kBrawler));
+      hit = weapon.damage * (2.0 + 3.0 * StatFraction(A, Cat::kBrawler));
     } else {
       s.type = StepType::Move;
-      if (A.finisher && A.momentum >= 170 && D.health < 1400 && rng_.Chance(0.7)) {
+      if (A.finisher && A.momentum >= 150 && D.health < 1500 && rng_.Chance(0.7)) {
         play = &*A.finisher;
         momentumCost = 45;
-      } else if (A.signature && A.momentum >= 140 && rng_.Chance(0.45)) {
+      } else if (A.signature && A.momentum >= 130 && rng_.Chance(0.45)) {
         play = &*A.signature;
         bonus = Rules::kSignatureBonus;
         momentumCost = 20;
@@ -310,24 +314,25 @@ class Match {
       }
       s.moveId = play->moveId;
       s.printedDamage = play->printed;
-      hit = (play->printed + bonus) * (1.8 + 1.2 * StatFraction(A, play->style));
+      hit = (play->printed + bonus) * (2.0 + 3.0 * StatFraction(A, play->style));
       if (play->cardId) usedCards_.insert(play->cardId);
     }
     lastMoveId_ = play ? play->moveId : 0;
     lastWasFinisher_ = play && A.finisher && play == &*A.finisher;
-    hit *= (0.9 + 0.2 * Fire(A)) * (1.0 - 0.2 * AverageStat(D)) * rng_.Between(0.85, 1.15);
+    hit *= (0.9 + 0.2 * Fire(A)) * (1.0 - 0.35 * AverageStat(D)) * rng_.Between(0.85, 1.15);
     const int damage = std::max(1, static_cast<int>(std::lround(hit * 10)));
     D.health = std::max(0, D.health - damage);
     A.dealt += damage;
     D.taken += damage;
     ++A.moves;
-    AddMomentum(A, 8 + damage / 30 - momentumCost);
+    AddMomentum(A, 10 + damage / 25 - momentumCost);
     AddMomentum(D, -5);
     s.damageTenths = damage;
     s.healthTenths = D.health;
     s.fromMomentum = A.momentum;
     s.toMomentum = D.momentum;
     ++phaseMoves_;
+    ++moves_;
 
     // A hold can make the defender give up where submissions win; under submission only,
     // any worn-down defender may quit.
@@ -340,6 +345,7 @@ class Match {
         chance = Worn(D) * Worn(D) * 0.5 + (lastWasFinisher_ ? 0.3 : 0);
       if (chance > 0) chance += Pressure();
       submits = Forced() && in_.winCondition == Cat::kWinSubmission ? true : rng_.Chance(chance);
+      if (Opening()) submits = false;
     }
     s.success = submits;
     steps_.push_back(s);
@@ -375,7 +381,7 @@ class Match {
       nextDefender_ = a;
     } else {
       const double p = (Worn(D) - 0.2) * 1.1 + 0.3 * Fire(A) + (lastWasFinisher_ ? 0.3 : 0) + Pressure();
-      s.success = forced || rng_.Chance(std::clamp(p, 0.03, 0.95));
+      s.success = !Opening() && (forced || rng_.Chance(std::clamp(p, 0.03, 0.95)));
     }
     steps_.push_back(s);
     if (s.success) {
@@ -398,7 +404,8 @@ class Match {
     s.type = StepType::Elimination;
     s.from = A.in->wrestlerId;
     s.to = D.in->wrestlerId;
-    const double p = Worn(D) * 0.9 - 0.1 + 0.3 * Fire(A) + Pressure();
+    // Throwing someone out takes a fresher wrestler than the one going over.
+    const double p = 0.15 + 0.8 * (Worn(D) - 0.5 * Worn(A)) + 0.3 * Fire(A) + Pressure();
     s.success = forced || rng_.Chance(std::clamp(p, 0.05, 0.92));
     steps_.push_back(s);
     if (!s.success) {
@@ -493,6 +500,8 @@ class Match {
   std::set<int64_t> usedCards_;
   int phaseTarget_ = 0;
   int phaseMoves_ = 0;
+  int moves_ = 0;
+  int openingMoves_ = 0;
   int nextAttacker_ = -1;
   int nextDefender_ = -1;
   int lastMoveId_ = 0;
