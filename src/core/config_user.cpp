@@ -5,6 +5,7 @@
 #include "api/session.h"
 #include "api/user.h"
 #include "core/config.h"
+#include "core/execute_call.h"
 #include "core/setting_keys.h"
 #include "models/user.h"
 #include "platform/log.h"
@@ -37,13 +38,9 @@ void Config::UpdateUser(const Ptr<Models::User>& given) {
 }
 
 void Config::UpdateCurrentBalance() {
-  auto* request = GetComponent<API::User::GetCurrentBalance::Request>();
-  if (!request) {
-    Log::Warning("Config has no balance request component; balance not refreshed.");
-    return;
-  }
   // Failures leave the held user as it was and show nothing.
-  request->Execute(
+  ExecuteCall<API::User::GetCurrentBalance::Request>(
+      *this,
       [this](Ptr<API::User::GetCurrentBalance::Response> response) {
         if (response && response->user) UpdateUser(response->user);
       },

@@ -3,6 +3,7 @@
 #include "api/news.h"
 #include "core/config.h"
 #include "core/error_modal.h"
+#include "core/execute_call.h"
 #include "core/in_app_notifications_modal.h"
 #include "core/loader_modal.h"
 #include "core/opened_screens.h"
@@ -126,12 +127,8 @@ void GameManager::WriteSeasonAndWeek() {
 void GameManager::AttemptCheckNews() {
   Settings& settings = Settings::Current();
   int32_t last = settings.HasKey(SettingKeys::kLastNewsCount) ? settings.GetInt(SettingKeys::kLastNewsCount) : 0;
-  auto* request = GetComponent<API::News::CheckNews::Request>();
-  if (!request) {
-    Log::Warning("GameManager has no news-check request component.");
-    return;
-  }
-  request->Execute(
+  ExecuteCall<API::News::CheckNews::Request>(
+      *this,
       [this, last](Ptr<API::News::CheckNews::Response> response) {
         if (last < response->newsLength) ShowNewsNote();
         Settings::Current().SetInt(SettingKeys::kLastNewsCount, response->newsLength);
@@ -142,13 +139,8 @@ void GameManager::AttemptCheckNews() {
 void GameManager::AttemptGetNewsToNotify() {
   Settings& settings = Settings::Current();
   int32_t lastID = settings.HasKey(SettingKeys::kLastNewsID) ? settings.GetInt(SettingKeys::kLastNewsID) : 0;
-  auto* request = GetComponent<API::News::GetNewsToNotify::Request>();
-  if (!request) {
-    Log::Warning("GameManager has no news-notification request component.");
-    return;
-  }
-  request->Execute(
-      lastID,
+  ExecuteCall<API::News::GetNewsToNotify::Request>(
+      *this, lastID,
       [this](Ptr<API::News::GetNewsToNotify::Response> response) {
         Ptr<Models::NewsItem> item = response->newsItem;
         if (!item) return;

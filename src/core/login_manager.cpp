@@ -2,6 +2,7 @@
 
 #include "api/session.h"
 #include "core/config.h"
+#include "core/execute_call.h"
 #include "core/session_constants.h"
 #include "core/setting_keys.h"
 #include "core/view_helpers.h"
@@ -23,13 +24,8 @@ void LoginManager::CheckLogin() {
 
 void LoginManager::AttemptLoginWithToken() {
   SetShown(initialLoader, true);
-  auto* request = GetComponent<API::Session::LoginWithToken::Request>();
-  if (!request) {
-    Log::Error("LoginManager has no log-in request component.");
-    return;
-  }
-  request->Execute(
-      token, kPlatformText, AppVersionText(),
+  ExecuteCall<API::Session::LoginWithToken::Request>(
+      *this, token, kPlatformText, AppVersionText(),
       [this](Ptr<API::Session::UserResponse> response) { LoginWithTokenParsed(response); },
       [this](int32_t) { LoginServerFailure(); },
       // The server refused the token: register anew. The stored token stays

@@ -2,6 +2,7 @@
 
 #include "api/session.h"
 #include "core/config.h"
+#include "core/execute_call.h"
 #include "core/session_constants.h"
 #include "core/setting_keys.h"
 #include "core/view_helpers.h"
@@ -73,14 +74,8 @@ void SignUpComponent::AttemptGetNewToken() {
     SetError("Enter a name.");
     return;
   }
-  auto* request = GetComponent<API::Session::GetNewToken::Request>();
-  if (!request) {
-    Log::Error("SignUpComponent has no registration request component.");
-    return;
-  }
-  registering_ = true;
-  request->Execute(
-      name, kPlatformText, AppVersionText(),
+  registering_ = ExecuteCall<API::Session::GetNewToken::Request>(
+      *this, name, kPlatformText, AppVersionText(),
       [this](Ptr<API::Session::UserResponse> response) { GetNewTokenParsed(response); },
       [this](int32_t) { GetNewTokenServerFailure(); },
       [this](Ptr<HttpResponse> response) { GetNewTokenLogicFailure(response); });
