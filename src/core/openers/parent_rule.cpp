@@ -21,3 +21,18 @@ bool RequestParentContainer(Events::RequestParent& onRequestParentEvent, Ref<Vie
   onRequestParentEvent.Invoke([&parentUIContainer](Ref<View> container) { parentUIContainer = container; });
   return ApplyParentRule(parentUIContainer);
 }
+
+bool RequestParentOrRemove(Component& renderer, Events::RequestParent& onRequestParentEvent,
+                           Ref<View>& parentUIContainer) {
+  if (RequestParentContainer(onRequestParentEvent, parentUIContainer)) return true;
+  renderer.GetView().Destroy();
+  return false;
+}
+
+void RequestRowParent(Component& row, Events::RequestParent& onRequestParentEvent, Ref<View>& parentUIContainer) {
+  if (onRequestParentEvent.ListenerCount() == 0) {
+    row.GetView().Destroy();
+    return;
+  }
+  RequestParentContainer(onRequestParentEvent, parentUIContainer);
+}
