@@ -112,22 +112,20 @@ TEST_F(PromoNews, CountsAndTheNewestItemToNotify) {
 
   int64_t w = a->HireNamed("News Maker");
   ASSERT_GT(w, 0);
-  EXPECT_EQ(count(), 2);
-  Reply first = a->Post("/api/news/getNewsToNotify", {{"last_news_id", "0"}});
-  ASSERT_TRUE(first.Has("news_item")) << first.body;
-  int64_t hireNews = Int(first["news_item"], "id");
-  EXPECT_EQ(Text(first["news_item"], "title"), "Roster Move");
-  EXPECT_FALSE(a->Post("/api/news/getNewsToNotify", {{"last_news_id", std::to_string(hireNews)}}).Has("news_item"));
+  EXPECT_EQ(count(), 2) << "the hire is in the inbox";
+  // The hire screen announces the hire itself, so it is not pushed again.
+  EXPECT_FALSE(a->Post("/api/news/getNewsToNotify", {{"last_news_id", "0"}}).Has("news_item"));
 
   // Someone else's news is not ours; global news is everyone's.
   auto b = Registered("Other Inbox");
   int64_t bw = b->HireNamed("Shout Sam");
   ASSERT_EQ(Promo(*b, bw, 0, 2).Status(), 0);
   EXPECT_EQ(count(), 3);
-  Reply next = a->Post("/api/news/getNewsToNotify", {{"last_news_id", std::to_string(hireNews)}});
-  ASSERT_TRUE(next.Has("news_item"));
-  EXPECT_GT(Int(next["news_item"], "id"), hireNews);
-  EXPECT_EQ(Int(next["news_item"], "is_global"), 1);
+  Reply first = a->Post("/api/news/getNewsToNotify", {{"last_news_id", "0"}});
+  ASSERT_TRUE(first.Has("news_item")) << first.body;
+  int64_t globalNews = Int(first["news_item"], "id");
+  EXPECT_EQ(Int(first["news_item"], "is_global"), 1);
+  EXPECT_FALSE(a->Post("/api/news/getNewsToNotify", {{"last_news_id", std::to_string(globalNews)}}).Has("news_item"));
 
   Reply inbox = a->Post("/api/news/getMyNews");
   for (auto item : Items(inbox.root, "my_news")) EXPECT_EQ(Int(item, "user_id"), a->id());

@@ -91,12 +91,15 @@ Json HireWrestler(CallContext& ctx) {
   ctx.db.Do("INSERT OR IGNORE INTO user_gears (user_id, gear_id, created_at) "
             "SELECT ?, gear_id, ? FROM wrestlers WHERE id = ?",
             ctx.userId, ctx.now, wrestlerId);
+  // The hire is kept in the inbox but not pushed as a notification: the hire
+  // screen announces it itself, and the roster's refetch would announce it twice.
   WriteNews(ctx.db, ctx.now,
             {.userId = ctx.userId,
              .kind = Catalogue::kNewsHire,
              .title = "Roster Move",
              .description = "A new wrestler has joined your roster for " + std::to_string(price) +
-                            " coins. Give them a name!"});
+                            " coins. Give them a name!",
+             .notify = false});
   return Json::Object().Set("userWrestler", UserWrestlerJson(ctx, wrestlerId));
 }
 
