@@ -19,6 +19,9 @@ class HttpResponse {
   HttpResponse& operator=(const HttpResponse&) = default;
   virtual ~HttpResponse() = default;
 
+  // The status of a refusal for lack of coins.
+  static constexpr int32_t kNotEnoughCoins = -7;
+
   std::string successStatus;
   int32_t status = 0;
   std::string message;

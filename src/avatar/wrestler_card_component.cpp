@@ -72,3 +72,15 @@ void WrestlerCardComponent::showWrestlerStats() {
 void WrestlerCardComponent::WrestlerSelectedEvent() { OnWrestlerSelectedEvent.Invoke(wrestler); }
 
 void WrestlerCardComponent::Destroy() { GetView().Destroy(); }
+
+void ShowWrestlerCard(const Ref<View>& wrestlerView, const Ptr<Models::Wrestler>& wrestler, bool showStats) {
+  if (!wrestlerView) return;
+  if (auto* card = wrestlerView->GetComponent<WrestlerCardComponent>()) {
+    card->wrestler = wrestler;
+    card->showStats = showStats;
+    card->Render();
+  } else {
+    Log::Warning(wrestlerView->Name() + " has no wrestler card.");
+  }
+  wrestlerView->SetActive(true);
+}

@@ -35,3 +35,8 @@ class WrestlerCardComponent : public Component {
   void WrestlerSelectedEvent();
   void Destroy();
 };
+
+// What every embedding screen does with its card: the card on `wrestlerView`
+// gets `wrestler` (with or without its stat bars), renders, and the view is
+// shown. A view without a card is only shown, with a warning.
+void ShowWrestlerCard(const Ref<View>& wrestlerView, const Ptr<Models::Wrestler>& wrestler, bool showStats = true);
