@@ -7,6 +7,7 @@
 
 #include "platform/app.h"
 #include "platform/settings.h"
+#include "platform/web_address.h"
 #include "shared/loopback_host.h"
 
 namespace {
@@ -42,25 +43,6 @@ bool ValidUtf8(std::string_view s) {
   return true;
 }
 
-// The scheme (lower case) and host of a URL, as libcurl's own parser reads them.
-bool SchemeAndHost(std::string_view url, std::string& scheme, std::string& host) {
-  CURLU* u = curl_url();
-  std::string text(url);
-  bool ok = curl_url_set(u, CURLUPART_URL, text.c_str(), 0) == CURLUE_OK;
-  if (ok) {
-    char* s = nullptr;
-    char* h = nullptr;
-    curl_url_get(u, CURLUPART_SCHEME, &s, 0);
-    curl_url_get(u, CURLUPART_HOST, &h, 0);
-    scheme = s ? s : "";
-    host = h ? h : "";
-    curl_free(s);
-    curl_free(h);
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
-  }
-  curl_url_cleanup(u);
-  return ok;
-}
 }  // namespace
 
 std::string_view WebResultName(WebResult result) {
@@ -175,7 +157,7 @@ bool WebClient::UrlAllowed(std::string_view url, std::string* reason) {
     return false;
   };
   std::string s, h;
-  if (!SchemeAndHost(url, s, h)) return fail("The address is not a valid URL");
+  if (!ParseWebAddress(url, s, h)) return fail("The address is not a valid URL");
   if (s == "https") return true;
   if (s != "http") return fail("Only http and https addresses are supported");
   if (!IsLoopbackHost(h)) return fail("Plain http is allowed only to loopback addresses; use https");
@@ -184,7 +166,7 @@ bool WebClient::UrlAllowed(std::string_view url, std::string* reason) {
 
 bool WebClient::MayUseProxy(std::string_view url) {
   std::string s, h;
-  return SchemeAndHost(url, s, h) && s == "https" && !IsLoopbackHost(h);
+  return ParseWebAddress(url, s, h) && s == "https" && !IsLoopbackHost(h);
 }
 
 std::shared_ptr<WebRequest> WebClient::PostForm(std::string url, const WebForm& form) {
