@@ -19,6 +19,7 @@
 #include "platform/paths.h"
 #include "platform/settings.h"
 #include "platform/render/game_window.h"
+#include "platform/render/message_box.h"
 #include "platform/render/screenshot.h"
 #include "platform/web_address.h"
 #include "platform/web_client.h"
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
     session = Game::Start(app, gameOptions, error);
     if (!session) {
       std::fprintf(stderr, "ringvale: %s\n", error.c_str());
+      if (!offscreen) ShowErrorBox("Ringvale", error);
       return 1;
     }
     WebClient::Instance().SetOptions(WebOptions::FromSettings(Settings::Current()));

@@ -1,35 +1,14 @@
 #include "gameserver/world.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <filesystem>
-
 #include "gameserver/store/schema.h"
 #include "gameserver/store/seed.h"
 
 namespace GameServer {
 
-namespace {
-
-// The world file holds the players' (hashed) secrets: its folder is made private and the
-// file is created readable by its owner only, before SQLite opens it.
-const std::string& PrepareDbFile(const std::string& path) {
-  std::filesystem::path parent = std::filesystem::path(path).parent_path();
-  if (!parent.empty() && !std::filesystem::exists(parent)) {
-    std::filesystem::create_directories(parent);
-    std::filesystem::permissions(parent, std::filesystem::perms::owner_all);
-  }
-  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (fd >= 0) ::close(fd);
-  return path;
-}
-
-}  // namespace
-
 World::World(WorldOptions options)
     : clock_(options.clock ? options.clock : std::make_shared<SystemClock>()),
-      db_(std::make_unique<Db>(PrepareDbFile(options.dbPath))),
+      file_(std::make_unique<WorldFile>(options.dbPath)),
+      db_(std::make_unique<Db>(options.dbPath)),
       rng_(options.rngSeed ? *options.rngSeed : std::random_device{}()) {
   MigrateSchema(*db_);
   SeedWorldIfEmpty(*db_, clock_->Now());
