@@ -542,7 +542,16 @@ def show_picture(n):
          ring(480, 190, c, 0.7)]
     for k in range(14):  # the crowd
         o.append(f'<circle cx="{k * 36 + 8}" cy="262" r="22" fill="#000000" opacity="0.5"/>')
-    o.append(f'<polygon points="{star(240, 60, 34, 14, 5, n * 0.2)}" fill="{c}"/>')
+    # The emblem over the ring: a star for the first six shows, then a crown, then a
+    # lightning bolt, so every show keeps a picture of its own as the list grows.
+    motif = (n - 1) // len(SHOW_COLOURS) % 3
+    if motif == 0:
+        o.append(f'<polygon points="{star(240, 60, 34, 14, 5, n * 0.2)}" fill="{c}"/>')
+    elif motif == 1:
+        o.append(f'<polygon points="196,86 196,40 218,62 240,30 262,62 284,40 284,86" fill="{c}"/>')
+        o.append(f'<rect x="196" y="86" width="88" height="10" rx="3" fill="{GOLD}"/>')
+    else:
+        o.append(f'<polygon points="252,22 214,72 238,72 226,108 270,54 246,54 262,22" fill="{c}"/>')
     return svg(480, 270, "".join(o), grads)
 
 

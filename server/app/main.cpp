@@ -11,7 +11,9 @@
 #include <string>
 #include <thread>
 
+#include "gameserver/calendar_timer.h"
 #include "gameserver/http/http_server.h"
+#include "gameserver/rules.h"
 #include "gameserver/world.h"
 
 namespace {
@@ -81,6 +83,7 @@ int main(int argc, char** argv) {
     });
     while (!http.IsRunning() && !ended) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     if (ended) throw std::runtime_error("the server could not start serving");
+    GameServer::CalendarTimer calendar(world, std::chrono::seconds(GameServer::Rules::kCalendarTickSeconds));
     std::cout << "ringvale-server listening on http://127.0.0.1:" << bound << " (world " << db << ")" << std::endl;
     int signal = 0;
     sigwait(&signals, &signal);

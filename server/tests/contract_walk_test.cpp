@@ -3,6 +3,7 @@
 // the catalogue answers a clear logic failure.
 #include <set>
 
+#include "built_groups.h"
 #include "contract_check.h"
 #include "gameserver/http/router.h"
 #include "gameserver/rules.h"
@@ -12,7 +13,6 @@
 namespace ServerTest {
 namespace {
 
-const std::set<std::string> kBuiltGroups = {"Session", "User", "Transaction", "Wrestler", "News"};
 
 const Contract::Table& Table() {
   static const Contract::Table table = Contract::Load();
@@ -33,29 +33,6 @@ class ContractWalk : public ServerFixture {
     ContractChecker checker(Table());
     for (const auto& error : checker.Check(*call, reply.root))
       ADD_FAILURE() << call->FullName() << " " << error << "\n  reply: " << reply.body.substr(0, 600);
-  }
-
-  // A show card the wrestler is entered into, and a fought match they won, so the nested
-  // "upcoming_show" and "match_results" shapes have something to show.
-  void BookShowHistory(int64_t wrestlerId, int64_t userId) {
-    WithWorld([&](GameServer::Db& db) {
-      int64_t now = clock_->Now();
-      db.Do("INSERT INTO show_cards (show_id, show_date, draw_date, drawn, run, created_at) VALUES (1, ?, ?, 0, 0, ?)",
-            now + 1200, now + 900, now);
-      db.Do("INSERT INTO show_entries (show_card_id, wrestler_id, user_id, created_at) VALUES (?, ?, ?, ?)",
-            db.LastInsertId(), wrestlerId, userId, now);
-      db.Do("INSERT INTO show_cards (show_id, show_date, draw_date, drawn, run, created_at) VALUES (2, ?, ?, 1, 2, ?)",
-            now - 1200, now - 1500, now);
-      int64_t card = db.LastInsertId();
-      int64_t slot = db.ScalarInt(0, "SELECT id FROM show_match_types WHERE show_id = 2 ORDER BY position LIMIT 1");
-      db.Do("INSERT INTO matches (show_card_id, show_match_type_id, completed, created_at) VALUES (?, ?, 1, ?)", card,
-            slot, now);
-      int64_t match = db.LastInsertId();
-      db.Do("INSERT INTO match_entries (match_id, wrestler_id, position, winner) VALUES (?, ?, 0, 1)", match,
-            wrestlerId);
-      db.Do("INSERT INTO match_entries (match_id, wrestler_id, position, winner) VALUES (?, 1, 1, 0)", match);
-      return 0;
-    });
   }
 
   std::set<std::string> walked_;
@@ -100,8 +77,39 @@ TEST_F(ContractWalk, BuiltCallsAnswerWithTheMembersTheClientReads) {
          a->Post("/api/wrestler/setTrainer",
                  {{"trainer_id", std::to_string(w2)}, {"is_public", "1"}, {"training_fee", "2000"}}));
 
-  BookShowHistory(w1, a->id());
-  Expect("Wrestler", "GetMyWrestlers", a->Post("/api/wrestler/getMyWrestlers", {{"retired", "0"}, {"keyword", ""}}));
+  // The show calls: w1 fights on a card, then enters the next one, so the nested
+  // "match_results" and "upcoming_show" shapes have something to show.
+  Reply shows = a->Post("/api/show/getShows");
+  Expect("Show", "GetShows", shows);
+  ASSERT_GE(Items(shows.root, "shows").size(), 16u);
+  Expect("Show", "GetShowsToEnter", a->Post("/api/show/getShowsToEnter"));
+  int64_t card = OpenCard(*a, 0);
+  ASSERT_GT(card, 0);
+  Reply entry = Enter(*a, w1, card);
+  Expect("Show", "EnterShow", entry);
+  Expect("Show", "WithdrawFromShow",
+         a->Post("/api/show/withdrawFromShow", {{"show_entry_id", std::to_string(Int(entry["show_entry"], "id"))}}));
+  ASSERT_EQ(Enter(*a, w1, card).Status(), 0);
+  Expect("Show", "GetShowMatchTypes",
+         a->Post("/api/show/getShowMatchTypes", {{"show_id", std::to_string(TimesOf(card).showId)}}));
+  AdvanceTo(TimesOf(card).draw);
+  Expect("Show", "GetShowCardDetails", a->Post("/api/show/getShowCardDetails", {{"show_card_id", std::to_string(card)}}));
+  AdvanceTo(TimesOf(card).show);
+  Reply details = a->Post("/api/show/getShowCardDetails", {{"show_card_id", std::to_string(card)}});
+  Expect("Show", "GetShowCardDetails", details);
+  Expect("Show", "GetRecentShows", a->Post("/api/show/getRecentShows"));
+  auto matches = Items(details["show_card"], "matches");
+  ASSERT_GT(matches.size(), 0u) << details.body.substr(0, 400);
+  for (auto match : matches)
+    Expect("Match", "GetMatchDetails",
+           a->Post("/api/match/getMatchDetails", {{"match_id", std::to_string(Int(match, "id"))}}));
+  ASSERT_EQ(Enter(*a, w1, OpenCard(*a, 0)).Status(), 0);
+  Reply mine = a->Post("/api/wrestler/getMyWrestlers", {{"retired", "0"}, {"keyword", ""}});
+  Expect("Wrestler", "GetMyWrestlers", mine);
+  auto roster = Items(mine.root, "wrestlers");
+  ASSERT_EQ(roster.size(), 1u);
+  EXPECT_GT(Items(roster.at(0)["wrestler"], "match_results").size(), 0u);
+  EXPECT_TRUE(roster.at(0)["wrestler"]["upcoming_show"].is_object());
 
   // A second player trains with A's trainer and calls A's wrestler out.
   auto b = Registered("Bravo Roster");

@@ -106,13 +106,18 @@ TEST_F(PromoNews, CountsAndTheNewestItemToNotify) {
     Reply r = a->Post("/api/news/checkNews");
     return Int(r.root, "new_news_length");
   };
-  EXPECT_EQ(count(), 1) << "the welcome item";
+  // The world's own news (its recent shows) is everyone's; the welcome item is ours.
+  Reply start = a->Post("/api/news/getMyNews");
+  ASSERT_EQ(Items(start.root, "my_news").size(), 1u) << "the welcome item";
+  const int64_t globalAtStart = static_cast<int64_t>(Items(start.root, "global_news").size());
+  const int64_t base = 1 + globalAtStart;
+  EXPECT_EQ(count(), base);
   // The welcome item is not pushed as a notification.
   EXPECT_FALSE(a->Post("/api/news/getNewsToNotify", {{"last_news_id", "0"}}).Has("news_item"));
 
   int64_t w = a->HireNamed("News Maker");
   ASSERT_GT(w, 0);
-  EXPECT_EQ(count(), 2) << "the hire is in the inbox";
+  EXPECT_EQ(count(), base + 1) << "the hire is in the inbox";
   // The hire screen announces the hire itself, so it is not pushed again.
   EXPECT_FALSE(a->Post("/api/news/getNewsToNotify", {{"last_news_id", "0"}}).Has("news_item"));
 
@@ -120,7 +125,7 @@ TEST_F(PromoNews, CountsAndTheNewestItemToNotify) {
   auto b = Registered("Other Inbox");
   int64_t bw = b->HireNamed("Shout Sam");
   ASSERT_EQ(Promo(*b, bw, 0, 2).Status(), 0);
-  EXPECT_EQ(count(), 3);
+  EXPECT_EQ(count(), base + 2);
   Reply first = a->Post("/api/news/getNewsToNotify", {{"last_news_id", "0"}});
   ASSERT_TRUE(first.Has("news_item")) << first.body;
   int64_t globalNews = Int(first["news_item"], "id");
@@ -129,7 +134,7 @@ TEST_F(PromoNews, CountsAndTheNewestItemToNotify) {
 
   Reply inbox = a->Post("/api/news/getMyNews");
   for (auto item : Items(inbox.root, "my_news")) EXPECT_EQ(Int(item, "user_id"), a->id());
-  EXPECT_EQ(Items(inbox.root, "global_news").size(), 1u);
+  EXPECT_EQ(static_cast<int64_t>(Items(inbox.root, "global_news").size()), globalAtStart + 1);
 }
 
 }  // namespace

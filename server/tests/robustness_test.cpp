@@ -4,6 +4,7 @@
 #include <set>
 #include <thread>
 
+#include "built_groups.h"
 #include "contract/contract_table.h"
 #include "gameserver/rules.h"
 #include "server_fixture.h"
@@ -13,7 +14,6 @@ namespace {
 
 using GameServer::Rules::kStatusRefused;
 
-const std::set<std::string> kBuiltGroups = {"Session", "User", "Transaction", "Wrestler", "News"};
 
 class Robustness : public ServerFixture {
  protected:

@@ -16,6 +16,7 @@
 #include "gameserver/clock.h"
 #include "gameserver/embedded_server.h"
 #include "gameserver/game/accounts.h"
+#include "gameserver/game/calendar_catch_up.h"
 #include "gameserver/game/catalogue.h"
 #include "gameserver/store/db.h"
 #include "gameserver/world.h"
@@ -214,7 +215,9 @@ class ServerFixture : public ::testing::Test {
     GameServer::EmbeddedServerOptions options;
     options.dbPath = DbPath();
     options.clock = clock_;
-    options.rngSeed = 42;
+    options.rngSeed = rngSeed_;
+    // The tests move the calendar themselves (calls and AdvanceTo), never a timer.
+    options.calendarTick = std::chrono::milliseconds(0);
     server_ = GameServer::EmbeddedServer::Start(options);
   }
   void RestartServer() {
@@ -246,7 +249,39 @@ class ServerFixture : public ::testing::Test {
     return WithWorld([&](GameServer::Db& db) { return db.ScalarInt(0, sql, arg); });
   }
 
+  // Moves the world's clock to `t` and lets the show calendar catch up.
+  GameServer::CatchUpReport AdvanceTo(int64_t t) {
+    clock_->Set(t);
+    return server_->RunDue(t);
+  }
+  struct CardTimes {
+    int64_t show = 0, draw = 0;
+    int showId = 0;
+  };
+  CardTimes TimesOf(int64_t cardId) {
+    return WithWorld([&](GameServer::Db& db) {
+      CardTimes t;
+      auto q = db.Run("SELECT show_date, draw_date, show_id FROM show_cards WHERE id = ?", cardId);
+      if (q.Next()) t = {q.Int(0), q.Int(1), static_cast<int>(q.Int(2))};
+      return t;
+    });
+  }
+  // The first card open for entry whose show asks for a fee (1) or not (0).
+  int64_t OpenCard(Player& p, int asksFee) {
+    Reply r = p.Post("/api/show/getShowsToEnter");
+    for (auto card : Items(r.root, "show_cards"))
+      if (Int(card["show"], "entry_fee") == asksFee) return Int(card, "id");
+    ADD_FAILURE() << "no open card with entry_fee " << asksFee << ": " << r.body.substr(0, 400);
+    return 0;
+  }
+  Reply Enter(Player& p, int64_t wrestlerId, int64_t cardId, int64_t fee = 0) {
+    return p.Post("/api/show/enterShow", {{"wrestler_id", std::to_string(wrestlerId)},
+                                          {"show_card_id", std::to_string(cardId)},
+                                          {"entry_fee", std::to_string(fee)}});
+  }
+
   std::string dir_;
+  uint64_t rngSeed_ = 42;
   std::shared_ptr<GameServer::ManualClock> clock_;
   std::unique_ptr<GameServer::EmbeddedServer> server_;
 };

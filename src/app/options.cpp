@@ -58,12 +58,8 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
       o.showcase = true;
     } else if (a == "--server") {
       if (!value(o.server)) return std::nullopt;
-      if (o.server.rfind("http://", 0) != 0 && o.server.rfind("https://", 0) != 0) {
-        error = "--server needs an http:// or https:// address";
-        return std::nullopt;
-      }
       if (!IsServerAddress(o.server)) {
-        error = "--server: the address cannot be read (write an @ inside a password as %40)";
+        error = "--server needs an http:// or https:// address";
         return std::nullopt;
       }
     } else if (a == "--save-server") {

@@ -7,7 +7,7 @@ namespace PictureCounts {
 constexpr int kHeads = 12;
 constexpr int kMoves = 24;          // one picture per move of the local server's catalogue
 constexpr int kGimmicks = 6;        // chair, ladder, table, kendo stick, trash can, steel steps
-constexpr int kShows = 6;           // one picture per show
+constexpr int kShows = 16;          // one picture per show: five weekly shows, then the eleven big shows
 constexpr int kRingBackgrounds = 3; // one per show background id
 constexpr int kBigShowBanners = 11;
 }  // namespace PictureCounts

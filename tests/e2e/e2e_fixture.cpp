@@ -9,6 +9,7 @@
 
 #include "core/login_manager.h"
 #include "gameserver/game/accounts.h"
+#include "gameserver/game/calendar_catch_up.h"
 #include "gameserver/world.h"
 #include "models/user.h"
 #include "platform/web_client.h"
@@ -41,6 +42,8 @@ void GameTest::StartServer() {
   options.port = port_;
   options.clock = serverClock;
   options.rngSeed = 20250106;
+  // The calendar moves only when the test moves it (RunServerCalendar), never on a timer.
+  options.calendarTick = std::chrono::milliseconds(0);
   server_ = GameServer::EmbeddedServer::Start(options);
   port_ = server_->Port();
   apiUrl_ = server_->BaseUrl();
@@ -120,9 +123,22 @@ void GameTest::RegisterNewPlayer(const std::string& name) {
 void GameTest::AdvanceClock(int64_t seconds) { serverClock->Advance(seconds); }
 
 void GameTest::RunServerCalendar(int64_t seconds) {
-  // The server's scheduled show work (draws, shows, payouts) will run here
-  // for every moment that falls due; until it exists, only the clock moves.
-  AdvanceClock(seconds);
+  const int64_t end = serverClock->Now() + seconds;
+  while (serverClock->Now() < end) {
+    serverClock->Set(std::min(end, serverClock->Now() + 60));
+    server_->RunDue(serverClock->Now());
+  }
+}
+
+void GameTest::RunServerCalendarUntil(int64_t showCardId, bool untilRun) {
+  auto done = [&] {
+    std::lock_guard<std::mutex> lock(server_->world().Lock());
+    return server_->world().db().ScalarInt(0, untilRun ? "SELECT run = 2 FROM show_cards WHERE id = ?"
+                                                       : "SELECT drawn = 1 FROM show_cards WHERE id = ?",
+                                           showCardId) == 1;
+  };
+  for (int minute = 0; minute < 24 * 60 && !done(); ++minute) RunServerCalendar(60);
+  EXPECT_TRUE(done()) << "show card " << showCardId << (untilRun ? " never ran" : " was never drawn");
 }
 
 int32_t GameTest::PlayerId() const {

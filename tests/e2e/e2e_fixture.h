@@ -79,14 +79,15 @@ class GameTest : public ::testing::Test {
   // wall clock together). Nothing else happens: see RunServerCalendar.
   void AdvanceClock(int64_t seconds);
 
-  // Runs the server's calendar forward by `seconds`: the clock moves on and
-  // the server does the work that falls due in that time (show cards drawn,
-  // shows run, results and purses paid, news written).
-  //
-  // Stub: the server has no scheduled show work yet, so for now this only
-  // moves the clock. The server's shows-and-matches work fills in the body
-  // (in e2e_fixture.cpp); tests written against it keep calling this.
+  // Runs the server's calendar forward by `seconds`: the clock moves on a
+  // minute at a time and the server does the work that falls due at each
+  // (show cards drawn, shows run, results and purses paid, news written), as
+  // a live server would.
   void RunServerCalendar(int64_t seconds);
+  // Runs the calendar on until the show card `showCardId` has been drawn
+  // (`untilRun` false) or has taken place (true); fails the test if that has
+  // not happened within a game day.
+  void RunServerCalendarUntil(int64_t showCardId, bool untilRun);
 
   // The id of the player the client is signed in as (the current user).
   int32_t PlayerId() const;

@@ -3,6 +3,7 @@
 // helper changes what both the server and the client's next refresh read.
 #include "core/login_manager.h"
 #include "e2e_fixture.h"
+#include "gameserver/world.h"
 #include "models/coin.h"
 #include "models/user.h"
 
@@ -51,4 +52,22 @@ TEST_F(GameTest, SetCoinsWritesTheBalanceTheServerAndTheClientRead) {
     ASSERT_NE(user->currentBalance, nullptr);
     EXPECT_EQ(user->currentBalance->newBalance, coins) << "the held user, refreshed";
   }
+}
+
+TEST_F(GameTest, RunningTheCalendarDrawsAndRunsTheNextCard) {
+  EnterMain("Card Watchers");
+  auto card = [&](const char* sql) {
+    GameServer::World& world = server_->world();
+    std::lock_guard lock(world.Lock());
+    return world.db().ScalarInt(0, sql);
+  };
+  int64_t next = card("SELECT id FROM show_cards WHERE run < 2 ORDER BY show_date LIMIT 1");
+  ASSERT_GT(next, 0) << "a new player sees a card coming";
+  std::string sql = "SELECT drawn * 10 + run FROM show_cards WHERE id = " + std::to_string(next);
+  EXPECT_EQ(card(sql.c_str()), 0);
+  RunServerCalendarUntil(next, false);
+  EXPECT_EQ(card(sql.c_str()), 10) << "drawn, not yet run";
+  RunServerCalendarUntil(next, true);
+  EXPECT_EQ(card(sql.c_str()), 12);
+  EXPECT_LT(serverClock->Now(), kStartTime + 3600) << "a card within the hour";
 }

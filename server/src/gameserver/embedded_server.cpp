@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include "gameserver/calendar_timer.h"
+#include "gameserver/game/calendar_catch_up.h"
 #include "gameserver/http/http_server.h"
 #include "gameserver/world.h"
 
@@ -21,6 +23,8 @@ std::unique_ptr<EmbeddedServer> EmbeddedServer::Start(const EmbeddedServerOption
   server->thread_->thread = std::thread([http = server->http_.get()] { http->Run(); });
   // Stop() only reaches a server that has begun serving, so wait for it here.
   while (!server->http_->IsRunning()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  if (options.calendarTick.count() > 0)
+    server->timer_ = std::make_unique<CalendarTimer>(*server->world_, options.calendarTick);
   return server;
 }
 
@@ -28,7 +32,13 @@ EmbeddedServer::~EmbeddedServer() { Stop(); }
 
 std::string EmbeddedServer::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
 
+CatchUpReport EmbeddedServer::RunDue(int64_t now) {
+  std::lock_guard<std::mutex> lock(world_->Lock());
+  return CatchUpCalendar(*world_, now);
+}
+
 void EmbeddedServer::Stop() {
+  timer_.reset();
   if (!thread_ || !thread_->thread.joinable()) return;
   http_->Stop();
   thread_->thread.join();

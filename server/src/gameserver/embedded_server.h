@@ -2,16 +2,21 @@
 // The game server inside another program (the client, tests): it starts on 127.0.0.1 on a
 // free port with its world in the given database file, serves from its own threads, and
 // stops cleanly when asked or destroyed.
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "gameserver/rules.h"
+
 namespace GameServer {
 
+class CalendarTimer;
 class Clock;
 class World;
 class HttpServer;
+struct CatchUpReport;
 
 struct EmbeddedServerOptions {
   std::string dbPath;                // created with its world on first start
@@ -19,6 +24,8 @@ struct EmbeddedServerOptions {
   std::shared_ptr<Clock> clock;      // null: the system clock
   std::optional<uint64_t> rngSeed;   // fixed for repeatable outcomes
   int keepAliveSeconds = 1;          // Stop() waits this long for idle connections
+  // How often the idle server catches its show calendar up; 0: only calls and RunDue do.
+  std::chrono::milliseconds calendarTick{Rules::kCalendarTickSeconds * 1000};
 };
 
 class EmbeddedServer {
@@ -37,11 +44,15 @@ class EmbeddedServer {
   void Stop();
   // The world, for tests that look inside; lock it before use.
   World& world() { return *world_; }
+  // Draws and runs every show card due at `now` and schedules the coming ones, as the
+  // server does before each call; for tests that move the clock.
+  CatchUpReport RunDue(int64_t now);
 
  private:
   EmbeddedServer() = default;
   std::unique_ptr<World> world_;
   std::unique_ptr<HttpServer> http_;
+  std::unique_ptr<CalendarTimer> timer_;
   struct Thread;
   std::unique_ptr<Thread> thread_;
   int port_ = 0;

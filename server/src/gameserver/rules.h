@@ -59,9 +59,31 @@ inline constexpr int kDeckMax = 15;
 inline constexpr int kSignatureBonus = 5;
 inline constexpr int kGearPackPrice = 3000;
 
-// Shows.
+// Shows: the calendar.
 inline constexpr int kShowCardEveryMinutes = 20;
 inline constexpr int kDrawBeforeMinutes = 5;
+inline constexpr int kScheduleAheadMinutes = 120;   // cards open for entry this far ahead (and the next big show)
+inline constexpr int kCatchUpSimulateMinutes = 60;  // older cards found after a gap are cancelled, not fought
+inline constexpr int kCalendarTickSeconds = 10;     // how often an idle server looks at its calendar
+inline constexpr int kHistorySlots = 6;             // past card slots a fresh world has played
+inline constexpr int kRecentShowsMax = 20;
+
+// Shows: what a match pays and does to its wrestlers.
+inline constexpr int kWinnerSharePercent = 60;  // of a match's purse; the losers split the rest
+inline constexpr int kWinPopularityMin = 2;
+inline constexpr int kWinPopularityMax = 4;
+inline constexpr int kLossPopularityMax = 1;
+inline constexpr int kMainEventPopularityBonus = 1;
+inline constexpr int kTitleWinPopularityBonus = 5;
+// Career damage gained from taking a full health bar of damage, before the match type's multiplier.
+inline constexpr double kCareerDamagePerFullHealth = 2.0;
+inline constexpr double kCareerDamageMax = 100.0;
+inline constexpr double kHealthMax = 200.0;
+inline constexpr int kWinnerStatGainOneIn = 2;  // a fought match raises one statistic by 1 this often
+inline constexpr int kLoserStatGainOneIn = 4;
+
+// Decks dealt to computer-run wrestlers.
+inline constexpr int kComputerDeckCards = 6;
 
 // The seeded world.
 inline constexpr int kComputerRosters = 12;
@@ -81,10 +103,6 @@ inline constexpr int kClientTextMax = 64;  // platform and app version
 inline constexpr int kSessionTokenBytes = 32;
 inline constexpr int kLoginTokenBytes = 32;
 inline constexpr int kSessionDays = 30;
-// Live sessions a player may hold (every log-in opens one); beyond it the oldest is
-// dropped. Well above the copies of the client one player runs at once, because a
-// dropped session leaves its running client refused until it starts again.
-inline constexpr int kSessionsPerPlayerMax = 16;
 inline constexpr size_t kMaxBodyBytes = 64 * 1024;
 inline constexpr int kWorkerThreads = 64;  // one per keep-alive client: a worker holds its connection
 inline constexpr int kListenBacklog = 256;

@@ -11,7 +11,6 @@
 #include "gameserver/calendar.h"
 #include "gameserver/clock.h"
 #include "gameserver/store/db.h"
-#include "gameserver/store/world_file.h"
 
 namespace GameServer {
 
@@ -23,9 +22,8 @@ struct WorldOptions {
 
 class World {
  public:
-  // Opens (or creates) the database, migrates it and seeds it on first start. Throws
-  // WorldInUse when another program has the same world open; ":memory:" is a world
-  // that lives in memory only.
+  // Opens (or creates) the database, migrates it, seeds it on first start and brings it
+  // up to what this server plays with (the show catalogue, computer decks, a history).
   explicit World(WorldOptions options);
 
   std::mutex& Lock() { return mutex_; }
@@ -33,15 +31,17 @@ class World {
   int64_t Now() const { return clock_->Now(); }
   const Calendar& calendar() const { return calendar_; }
   std::mt19937_64& rng() { return rng_; }
+  // The seed every card's draw and every match's simulation derive theirs from.
+  uint64_t SeedBase() const { return seedBase_; }
   // A uniformly drawn whole number in [lo, hi].
   int RandomInt(int lo, int hi);
 
  private:
   std::mutex mutex_;
   std::shared_ptr<Clock> clock_;
-  std::unique_ptr<WorldFile> file_;  // before db_: made ready and locked before it opens
   std::unique_ptr<Db> db_;
   Calendar calendar_{0};
+  uint64_t seedBase_;
   std::mt19937_64 rng_;
 };
 

@@ -1,5 +1,7 @@
 #include "gameserver/game/accounts.h"
 
+#include <algorithm>
+
 #include "gameserver/http/refusal.h"
 #include "gameserver/store/db.h"
 
@@ -19,6 +21,13 @@ int64_t MoveCoins(Db& db, int64_t now, int64_t userId, int64_t amount, int kind)
         "VALUES (?, ?, ?, ?, ?, ?)",
         userId, kind, amount, old, next, now);
   return db.LastInsertId();
+}
+
+int64_t PayCoins(Db& db, int64_t now, int64_t userId, int64_t amount, int kind) {
+  int64_t room = INT32_MAX - Balance(db, userId);
+  int64_t paid = std::max<int64_t>(0, std::min(amount, room));
+  if (paid > 0) MoveCoins(db, now, userId, paid, kind);
+  return paid;
 }
 
 }  // namespace GameServer

@@ -3,6 +3,7 @@
 // transaction kinds, news kinds, match types and shows. Ids are positions in these tables
 // (from 1), and every picture id stays within the client's picture counts.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace GameServer::Catalogue {
@@ -141,20 +142,28 @@ enum NewsKind : int {
 
 struct MatchType {
   const char* name;
-  int gimmick;  // 2 = cage
+  int gimmick;  // 1 = hardcore (weapons), 2 = cage
   double purseMultiplier;
   double careerDamageMultiplier;
   int wrestlers;
 };
-inline constexpr std::array<MatchType, 7> kMatchTypes = {{
+inline constexpr int kGimmickHardcore = 1;
+inline constexpr int kGimmickCage = 2;
+// Ids are positions from 1; new kinds go at the end so stored matches keep their kind.
+inline constexpr std::array<MatchType, 10> kMatchTypes = {{
     {"Singles Match", 0, 1.0, 1.0, 2},
     {"Triple Threat", 0, 1.2, 1.1, 3},
     {"Fatal Four-Way", 0, 1.4, 1.2, 4},
     {"Over the Top Battle", 0, 1.6, 1.3, 6},
-    {"Steel Cage Match", 2, 1.8, 1.5, 2},
-    {"Hardcore Match", 1, 1.5, 1.6, 2},
+    {"Steel Cage Match", kGimmickCage, 1.8, 1.5, 2},
+    {"Hardcore Match", kGimmickHardcore, 1.5, 1.6, 2},
     {"Submission Match", 0, 1.3, 1.2, 2},
+    {"Junkyard Match", kGimmickHardcore, 1.8, 1.7, 2},
+    {"Street Fight", kGimmickHardcore, 2.0, 1.7, 2},
+    {"Battle Royal", 0, 2.0, 1.4, 8},
 }};
+inline constexpr int kSingles = 1, kTripleThreat = 2, kFourWay = 3, kOverTheTop = 4, kSteelCage = 5,
+                     kHardcore = 6, kSubmissionMatch = 7, kJunkyard = 8, kStreetFight = 9, kBattleRoyal = 10;
 
 // Win conditions of a show slot.
 inline constexpr int kWinPinOrSubmission = 1;
@@ -163,11 +172,27 @@ inline constexpr int kWinPinfall = 3;
 inline constexpr int kWinSubmission = 4;
 inline constexpr int kWinEscape = 5;
 
-struct ShowSlot {
-  int matchType;     // position in kMatchTypes from 1
-  int winCondition;
-  int championship;  // 0, 1 world, 2 battle
+inline constexpr int kNoTitle = 0;
+inline constexpr int kWorldTitle = 1;
+inline constexpr int kBattleTitle = 2;
+inline constexpr std::array<const char*, 2> kTitleNames = {"World Championship", "Battle Belt"};
+
+// What a slot's result does beyond the match itself.
+enum SlotStake : int {
+  kStakeNone = 0,
+  kStakeContender = 1,  // the winner becomes the world title's number-one contender
 };
+
+struct ShowSlot {
+  int matchType = 0;  // position in kMatchTypes from 1; 0 = no slot
+  int winCondition = kWinPinOrSubmission;
+  int championship = kNoTitle;  // kWorldTitle, kBattleTitle
+  int stake = kStakeNone;
+};
+inline constexpr size_t kMaxSlots = 4;
+
+// A show. Regular shows take turns on the card slots of the calendar; a big show takes
+// the last card slot of its week in every season. The last slot is the main event.
 struct Show {
   const char* name;
   int background;  // ring background id
@@ -176,24 +201,54 @@ struct Show {
   int asksFee;     // 1: the player types the entry fee
   int feeCoins;    // the fixed entry fee of a show that asks for none
   int purse;
-  std::array<ShowSlot, 3> slots;
+  int bigWeek;     // the week of the season a big show runs in; 0 for a regular show
+  std::array<ShowSlot, kMaxSlots> slots;
 };
-inline constexpr std::array<Show, 6> kShows = {{
-    {"Monday Mayhem", 1, "Every week", "Every 20 minutes", 0, 0, 2000,
-     {{{1, kWinPinOrSubmission, 0}, {2, kWinPinOrSubmission, 0}, {3, kWinPinOrSubmission, 0}}}},
-    {"Friday Fury", 2, "Every week", "Every 20 minutes", 0, 250, 3000,
-     {{{1, kWinPinfall, 0}, {6, kWinPinOrSubmission, 0}, {7, kWinSubmission, 0}}}},
-    {"Saturday Showdown", 3, "Every week", "Every 20 minutes", 1, 0, 4000,
-     {{{1, kWinPinOrSubmission, 0}, {5, kWinEscape, 0}, {4, kWinOverTheTop, 0}}}},
-    {"Sunday Slam", 1, "Every week", "Every 20 minutes", 0, 500, 3500,
-     {{{1, kWinPinOrSubmission, 0}, {2, kWinPinfall, 0}, {7, kWinSubmission, 0}}}},
-    {"Championship Clash", 2, "Weeks 13, 26, 39 and 52", "Big show", 1, 0, 10000,
-     {{{3, kWinPinOrSubmission, 0}, {4, kWinOverTheTop, 2}, {1, kWinPinOrSubmission, 1}}}},
-    {"Battle Bash", 3, "Every week", "Every 20 minutes", 0, 0, 2500,
-     {{{4, kWinOverTheTop, 0}, {6, kWinPinOrSubmission, 0}, {1, kWinPinfall, 0}}}},
+inline constexpr std::array<Show, 16> kShows = {{
+    {"Monday Mayhem", 1, "Every week", "Every 20 minutes", 0, 0, 2000, 0,
+     {{{kSingles, kWinPinOrSubmission}, {kTripleThreat, kWinPinOrSubmission}, {kFourWay, kWinPinOrSubmission}}}},
+    {"Friday Fury", 2, "Every week", "Every 20 minutes", 0, 250, 3000, 0,
+     {{{kSingles, kWinPinfall}, {kHardcore, kWinPinOrSubmission}, {kSubmissionMatch, kWinSubmission}}}},
+    {"Saturday Showdown", 3, "Every week", "Every 20 minutes", 1, 0, 4000, 0,
+     {{{kSingles, kWinPinOrSubmission}, {kSteelCage, kWinEscape}, {kOverTheTop, kWinOverTheTop}}}},
+    {"Sunday Slam", 1, "Every week", "Every 20 minutes", 0, 500, 3500, 0,
+     {{{kSingles, kWinPinOrSubmission}, {kTripleThreat, kWinPinfall}, {kSubmissionMatch, kWinSubmission}}}},
+    {"Battle Bash", 3, "Every week", "Every 20 minutes", 0, 0, 2500, 0,
+     {{{kOverTheTop, kWinOverTheTop}, {kHardcore, kWinPinOrSubmission}, {kSingles, kWinPinfall}}}},
+    // The big shows, in the order of the season.
+    {"Junk Wars", 2, "Week 6", "Big show", 0, 1000, 8000, 6,
+     {{{kSingles, kWinPinOrSubmission}, {kTripleThreat, kWinPinOrSubmission},
+       {kJunkyard, kWinPinOrSubmission, kBattleTitle}}}},
+    {"Thunder Crush", 1, "Week 10", "Big show", 0, 1000, 10000, 10,
+     {{{kSingles, kWinPinOrSubmission}, {kFourWay, kWinPinOrSubmission},
+       {kSingles, kWinPinOrSubmission, kWorldTitle}}}},
+    {"Fight Fight Fight", 3, "Week 16", "Big show", 0, 1000, 8000, 16,
+     {{{kSingles, kWinPinfall}, {kTripleThreat, kWinPinOrSubmission},
+       {kFourWay, kWinPinOrSubmission, kNoTitle, kStakeContender}}}},
+    {"Warriors Way", 3, "Week 20", "Big show", 0, 1000, 10000, 20,
+     {{{kSingles, kWinPinOrSubmission}, {kTripleThreat, kWinPinOrSubmission},
+       {kSteelCage, kWinEscape, kWorldTitle}}}},
+    {"Battle at the Beach", 2, "Week 24", "Big show", 0, 1000, 9000, 24,
+     {{{kSingles, kWinPinOrSubmission}, {kSubmissionMatch, kWinSubmission},
+       {kBattleRoyal, kWinOverTheTop}}}},
+    {"Rumble on the Rooftop", 1, "Week 28", "Big show", 0, 1000, 10000, 28,
+     {{{kSingles, kWinPinfall}, {kFourWay, kWinPinOrSubmission},
+       {kSingles, kWinPinOrSubmission, kWorldTitle}}}},
+    {"Attack and Bash", 3, "Week 32", "Big show", 0, 1000, 8000, 32,
+     {{{kSingles, kWinPinOrSubmission}, {kHardcore, kWinPinOrSubmission},
+       {kFourWay, kWinPinOrSubmission, kNoTitle, kStakeContender}}}},
+    {"Street Brawls", 2, "Week 36", "Big show", 0, 1000, 10000, 36,
+     {{{kSingles, kWinPinOrSubmission}, {kHardcore, kWinPinOrSubmission},
+       {kStreetFight, kWinPinOrSubmission, kWorldTitle}}}},
+    {"Money Bowl", 1, "Week 40", "Big show", 1, 0, 6000, 40,
+     {{{kSingles, kWinPinOrSubmission}, {kTripleThreat, kWinPinfall},
+       {kBattleRoyal, kWinOverTheTop, kNoTitle, kStakeContender}}}},
+    {"Rattle the Steel", 3, "Week 46", "Big show", 0, 1000, 9000, 46,
+     {{{kSteelCage, kWinEscape}, {kSteelCage, kWinEscape}, {kSteelCage, kWinEscape, kBattleTitle}}}},
+    {"Champs Challenge", 2, "Week 52", "Big show", 0, 1000, 12000, 52,
+     {{{kSingles, kWinPinOrSubmission}, {kFourWay, kWinPinOrSubmission},
+       {kSingles, kWinPinOrSubmission, kWorldTitle}}}},
 }};
-
-inline constexpr int kWorldTitle = 1;
-inline constexpr int kBattleTitle = 2;
+inline constexpr int kRegularShowCount = 5;  // the first shows of kShows; the rest are big shows
 
 }  // namespace GameServer::Catalogue

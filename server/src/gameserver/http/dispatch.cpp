@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "gameserver/game/calendar_catch_up.h"
 #include "gameserver/game/sessions.h"
 #include "gameserver/http/call_context.h"
 #include "gameserver/http/refusal.h"
@@ -28,8 +29,6 @@ std::string Envelope(int status, const std::string& message, const Json* members
 
 }  // namespace
 
-std::string RefusalEnvelope(int status, const std::string& message) { return Envelope(status, message, nullptr); }
-
 CallOutput Dispatch(World& world, const Router& router, const CallInput& input) {
   CallOutput out;
   const Route* route = router.Find(input.path);
@@ -40,9 +39,12 @@ CallOutput Dispatch(World& world, const Router& router, const CallInput& input) 
   }
   Form form(input.fields);
   std::lock_guard<std::mutex> lock(world.Lock());
+  const int64_t now = world.Now();
+  // The calendar first, in a transaction of its own: what was due happens even when
+  // this call is then refused.
+  CatchUpCalendarQuietly(world, now);
   try {
     Transaction tx(world.db());
-    int64_t now = world.Now();
     CallContext ctx{world, world.db(), form, now, world.calendar().Season(now), 0, {}};
     if (route->needsSession) {
       ctx.userId = SessionUser(world.db(), SessionTokenFromCookies(input.cookieHeader), now);

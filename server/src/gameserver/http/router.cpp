@@ -27,6 +27,8 @@ Router BuildRouter() {
   AddTransactionCalls(router);
   AddWrestlerCalls(router);
   AddNewsCalls(router);
+  AddShowCalls(router);
+  AddMatchCalls(router);
   for (auto path : kCataloguePaths)
     if (!router.Find(std::string(path)))
       router.Add(

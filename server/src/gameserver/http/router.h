@@ -40,5 +40,7 @@ void AddUserCalls(Router& router);
 void AddTransactionCalls(Router& router);
 void AddWrestlerCalls(Router& router);
 void AddNewsCalls(Router& router);
+void AddShowCalls(Router& router);
+void AddMatchCalls(Router& router);
 
 }  // namespace GameServer

@@ -270,10 +270,42 @@ CREATE TABLE championship_history (
 CREATE INDEX championship_history_title ON championship_history(championship_id, start_date);
 )SQL";
 
+// Version 2: decks (a wrestler's cards, signature and finisher; a player's card sits in at
+// most one of them), what a show slot's result decides, the big shows' weeks, one card per
+// calendar slot, the move cards a match script names, each entrant's purse, and whether
+// a world has played its history.
+const char* kVersion2 = R"SQL(
+CREATE TABLE wrestler_move_cards (
+  id INTEGER PRIMARY KEY,
+  wrestler_id INTEGER NOT NULL REFERENCES wrestlers(id),
+  user_move_card_id INTEGER NOT NULL UNIQUE REFERENCES user_move_cards(id),
+  role INTEGER NOT NULL DEFAULT 0 CHECK (role IN (0, 1, 2)),
+  created_at INTEGER NOT NULL
+);
+CREATE INDEX wrestler_move_cards_wrestler ON wrestler_move_cards(wrestler_id, role);
+CREATE UNIQUE INDEX wrestler_move_cards_special ON wrestler_move_cards(wrestler_id, role) WHERE role > 0;
+
+ALTER TABLE show_match_types ADD COLUMN stake INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE shows ADD COLUMN big_week INTEGER NOT NULL DEFAULT 0;
+CREATE UNIQUE INDEX show_cards_slot ON show_cards(show_date);
+CREATE INDEX show_cards_open ON show_cards(run, show_date);
+CREATE INDEX show_entries_card ON show_entries(show_card_id);
+CREATE INDEX matches_card ON matches(show_card_id);
+
+ALTER TABLE match_entries ADD COLUMN earnings INTEGER NOT NULL DEFAULT 0;
+CREATE TABLE match_move_cards (
+  match_id INTEGER NOT NULL REFERENCES matches(id),
+  move_card_id INTEGER NOT NULL REFERENCES move_cards(id),
+  PRIMARY KEY (match_id, move_card_id)
+) WITHOUT ROWID;
+
+ALTER TABLE world_meta ADD COLUMN history_played INTEGER NOT NULL DEFAULT 0;
+)SQL";
+
 }  // namespace
 
 const std::vector<std::string>& Migrations() {
-  static const std::vector<std::string> migrations = {kVersion1};
+  static const std::vector<std::string> migrations = {kVersion1, kVersion2};
   return migrations;
 }
 

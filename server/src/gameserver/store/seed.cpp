@@ -69,24 +69,7 @@ void SeedCatalogues(Db& db) {
   }
   for (size_t i = 0; i < kCoinKindNames.size(); ++i)
     db.Do("INSERT INTO coin_transaction_types (id, name) VALUES (?, ?)", int(i) + 1, kCoinKindNames[i]);
-  for (size_t i = 0; i < kMatchTypes.size(); ++i) {
-    const auto& t = kMatchTypes[i];
-    db.Do("INSERT INTO match_types (id, name, gimmick_match_type_id, purse_multiplier, career_damage_multiplier, "
-          "wrestlers) VALUES (?, ?, ?, ?, ?, ?)",
-          int(i) + 1, t.name, t.gimmick, t.purseMultiplier, t.careerDamageMultiplier, t.wrestlers);
-  }
-  for (size_t i = 0; i < kShows.size(); ++i) {
-    const auto& s = kShows[i];
-    db.Do("INSERT INTO shows (id, name, show_bg_id, week, times, entry_fee, fee_coins, purse) "
-          "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-          int(i) + 1, s.name, s.background, s.week, s.times, s.asksFee, s.feeCoins, s.purse);
-    int position = 0;
-    for (const auto& slot : s.slots)
-      db.Do("INSERT INTO show_match_types (show_id, match_type_id, win_condition, elimination, position, "
-            "championship) VALUES (?, ?, ?, ?, ?, ?)",
-            int(i) + 1, slot.matchType, slot.winCondition, slot.winCondition == kWinOverTheTop ? 1 : 0,
-            ++position, slot.championship);
-  }
+  SyncShowCatalogue(db);
 }
 
 // Computer-run rosters fill the shows and offer public trainers to new players.
@@ -122,8 +105,9 @@ std::vector<int64_t> SeedComputerRosters(Db& db, std::mt19937_64& rng, int64_t n
 
 void SeedTitles(Db& db, std::mt19937_64& rng, const std::vector<int64_t>& active, int64_t now) {
   const int64_t day = 24 * 3600;
-  db.Do("INSERT INTO championships (id, name) VALUES (?, ?)", Catalogue::kWorldTitle, "World Championship");
-  db.Do("INSERT INTO championships (id, name) VALUES (?, ?)", Catalogue::kBattleTitle, "Battle Belt");
+  for (int title : {Catalogue::kWorldTitle, Catalogue::kBattleTitle})
+    db.Do("INSERT INTO championships (id, name) VALUES (?, ?)", title,
+          Catalogue::kTitleNames[static_cast<size_t>(title - 1)]);
   std::vector<int64_t> pool = active;
   std::shuffle(pool.begin(), pool.end(), rng);
   size_t next = 0;
@@ -148,6 +132,48 @@ void SeedTitles(Db& db, std::mt19937_64& rng, const std::vector<int64_t>& active
 }
 
 }  // namespace
+
+void SyncShowCatalogue(Db& db) {
+  using namespace Catalogue;
+  for (size_t i = 0; i < kMatchTypes.size(); ++i) {
+    const auto& t = kMatchTypes[i];
+    db.Do("INSERT INTO match_types (id, name, gimmick_match_type_id, purse_multiplier, career_damage_multiplier, "
+          "wrestlers) VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (id) DO UPDATE SET name = excluded.name, "
+          "gimmick_match_type_id = excluded.gimmick_match_type_id, purse_multiplier = excluded.purse_multiplier, "
+          "career_damage_multiplier = excluded.career_damage_multiplier, wrestlers = excluded.wrestlers",
+          int(i) + 1, t.name, t.gimmick, t.purseMultiplier, t.careerDamageMultiplier, t.wrestlers);
+  }
+  for (size_t i = 0; i < kShows.size(); ++i) {
+    const auto& s = kShows[i];
+    const int showId = int(i) + 1;
+    db.Do("INSERT INTO shows (id, name, show_bg_id, week, times, entry_fee, fee_coins, purse, big_week) "
+          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (id) DO UPDATE SET name = excluded.name, "
+          "show_bg_id = excluded.show_bg_id, week = excluded.week, times = excluded.times, "
+          "entry_fee = excluded.entry_fee, fee_coins = excluded.fee_coins, purse = excluded.purse, "
+          "big_week = excluded.big_week",
+          showId, s.name, s.background, s.week, s.times, s.asksFee, s.feeCoins, s.purse, s.bigWeek);
+    int position = 0;
+    for (const auto& slot : s.slots) {
+      if (!slot.matchType) break;
+      ++position;
+      int elimination = slot.winCondition == kWinOverTheTop ? 1 : 0;
+      int64_t id = db.ScalarInt(0, "SELECT id FROM show_match_types WHERE show_id = ? AND position = ?", showId,
+                                position);
+      if (id)
+        db.Do("UPDATE show_match_types SET match_type_id = ?, win_condition = ?, elimination = ?, championship = ?, "
+              "stake = ? WHERE id = ?",
+              slot.matchType, slot.winCondition, elimination, slot.championship, slot.stake, id);
+      else
+        db.Do("INSERT INTO show_match_types (show_id, match_type_id, win_condition, elimination, position, "
+              "championship, stake) VALUES (?, ?, ?, ?, ?, ?, ?)",
+              showId, slot.matchType, slot.winCondition, elimination, position, slot.championship, slot.stake);
+    }
+    // Slots the show no longer has go, unless a fought match still names them.
+    db.Do("DELETE FROM show_match_types WHERE show_id = ? AND position > ? AND NOT EXISTS "
+          "(SELECT 1 FROM matches m WHERE m.show_match_type_id = show_match_types.id)",
+          showId, position);
+  }
+}
 
 void SeedWorldIfEmpty(Db& db, int64_t now) {
   if (db.ScalarInt(0, "SELECT COUNT(*) FROM world_meta") > 0) return;

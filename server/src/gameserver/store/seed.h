@@ -11,5 +11,9 @@ class Db;
 
 // Does nothing when the world has been seeded before.
 void SeedWorldIfEmpty(Db& db, int64_t now);
+// Brings the stored match types, shows and show slots in line with the catalogue: new
+// ones are added and changed ones updated in place (ids are catalogue positions, so a
+// stored match keeps its kind). Runs at every start, inside the caller's transaction.
+void SyncShowCatalogue(Db& db);
 
 }  // namespace GameServer

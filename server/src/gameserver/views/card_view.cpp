@@ -29,12 +29,12 @@ Json MoveCardJson(Db& db, int64_t moveCardId) {
 Json UserMoveCardJson(Db& db, int64_t userMoveCardId) {
   auto q = db.Run("SELECT id, move_card_id, damage, created_at FROM user_move_cards WHERE id = ?", userMoveCardId);
   if (!q.Next()) return Json();
-  // Decks arrive with a later schema; until then no card is assigned.
+  bool assigned = db.ScalarInt(0, "SELECT COUNT(*) FROM wrestler_move_cards WHERE user_move_card_id = ?", q.Int(0)) > 0;
   return Json::Object()
       .Set("id", q.Int(0))
       .Set("damage", q.Int(2))
       .Set("move_card", MoveCardJson(db, q.Int(1)))
-      .Set("assigned", false)
+      .Set("assigned", assigned)
       .Set("created_at", FormatUtc(q.Int(3)));
 }
 

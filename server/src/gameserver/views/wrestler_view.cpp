@@ -48,7 +48,7 @@ Json MatchResultsJson(Db& db, int64_t wrestlerId) {
                   "WHERE me.wrestler_id = ? AND m.completed = 1 ORDER BY m.id DESC LIMIT 20",
                   wrestlerId);
   while (q.Next())
-    list.Push(Json::Object().Set("id", q.Int(0)).Set("winner", q.Int(1)).Set("match", MatchBriefJson(db, q.Int(2))));
+    list.Push(Json::Object().Set("id", q.Int(0)).Set("winner", q.Int(1)).Set("match", MatchJson(db, q.Int(2))));
   return list;
 }
 
