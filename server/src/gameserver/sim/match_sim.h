@@ -15,16 +15,22 @@
 //
 // How cards are named. A script's "move" step names a catalogue move by its id (the
 // move_cards table's id, 1 to PictureCounts::kMoves) in "move_card_id", and prints the
-// damage of the copy that was used in "move_card_damage". So the replay's "move_cards"
-// lists catalogue moves: exactly the ids in SimResult::moveCardIds, each once. A wrestler
-// with an empty deck fights with the catalogue's regular moves of its style (and, without
-// a finisher card, the catalogue finisher of its style); those are named the same way, by
-// their catalogue move id, with the catalogue's middle damage printed, and are listed in
+// damage of the copy that was used in "move_card_damage" (a signature's bonus counts in
+// the step's "damage", not on the card). So the replay's "move_cards" lists catalogue
+// moves: exactly the ids in SimResult::moveCardIds, each once. A wrestler with an empty
+// deck fights with the catalogue's regular moves of its style (and, without a finisher
+// card, the catalogue finisher of its style); those are named the same way, by their
+// catalogue move id, with the catalogue's middle damage printed, and are listed in
 // moveCardIds like any other. SimCard::cardId (the owned copy) is never written into the
 // script; SimResult::usedCardIds reports which owned copies were played.
 //
-// Elimination matches are those of win condition 2 (the same rule as show_match_types'
-// "elimination" column). Gimmick moves ("gimmick_move", a gimmick picture id from 1 to
+// How matches end. 1: the first successful pin or submission; 2: over the top rope, one
+// "elimination" at a time, until one remains (the only elimination matches: the rule of
+// show_match_types' "elimination" column); 3: the first successful pin; 4: the first
+// submission; 5: the first successful escape from the cage. A submission is the deciding
+// "move" itself, marked "submit": true and followed by "end_match". Pins and escapes are
+// broken up by a third wrestler ("ruin_wrestler") only while three or more are in the
+// ring. Gimmick moves ("gimmick_move", a gimmick picture id from 1 to
 // PictureCounts::kGimmicks) appear in hardcore (1) and cage (2) matches.
 #include <cstdint>
 #include <optional>
@@ -40,16 +46,16 @@ struct SimCard {
   int moveId = 0;      // catalogue move id, 1..PictureCounts::kMoves
   int kind = 1;        // Catalogue::kRegularMove or kFinisherMove (move_card_type_id)
   int damage = 0;      // this copy's damage, printed on the card; 0 = the catalogue's middle
-  int maxDamage = 0;   // the move's highest damage; 0 = the catalogue's
+  int maxDamage = 0;   // the move's highest damage; carried for the caller, not read here
 };
 
 struct SimEntrant {
   int64_t wrestlerId = 0;  // 1..INT32_MAX, distinct within a match
   int style = 1;           // Catalogue::kHighFlyer .. kTechnical
   int stats[4] = {};       // highflying, powerhouse, brawling, technical (0..Rules::kStatMax)
-  std::vector<SimCard> deck;           // regular cards (a finisher here is played as one)
+  std::vector<SimCard> deck;           // the deck's slots, each played as a regular move whatever its kind
   std::optional<SimCard> signature;    // played for Rules::kSignatureBonus more damage
-  std::optional<SimCard> finisher;
+  std::optional<SimCard> finisher;     // played once its wrestler has the momentum for it
 };
 
 struct SimInput {
