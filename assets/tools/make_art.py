@@ -505,6 +505,132 @@ def card(kind):
 
 
 # ---------------------------------------------------------------------------
+# Move-card frames, 240 x 320, drawn back to front: the frame's background,
+# the background of the card's wrestler type, the move picture, the frame's
+# top (border, name plate and damage disc). The card's texts sit on the top:
+# the name on the plate, the damage in the disc.
+ART = (14, 16, 212, 190)  # x, y, width, height of the picture window
+PLATE = (14, 214, 212, 44)
+DISC = (120, 284, 27)      # centre and radius of the damage disc
+TYPE_BACKGROUNDS = [("highflyer", HIGHFLYER), ("powerhouse", POWERHOUSE), ("brawler", BRAWLER),
+                    ("technical", TECHNICAL)]
+
+
+def frame_bg(kind):
+    finisher = kind == "finisher"
+    top, bottom = ("#4A3A16", "#1A1408") if finisher else (RAISED, SURFACE)
+    x, y, w, h = ART
+    o = ['<rect x="4" y="10" width="232" height="306" rx="22" fill="#000000" opacity="0.35"/>',
+         '<rect x="4" y="4" width="232" height="306" rx="22" fill="url(#bg)"/>',
+         f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="14" fill="{ARENA}"/>']
+    if finisher:
+        # Rays behind the picture window mark the finisher.
+        for k in range(8):
+            a = math.pi * k / 8
+            o.append(f'<polygon points="120,112 {120 + 200 * math.cos(a):.1f},{112 + 200 * math.sin(a):.1f} '
+                     f'{120 + 200 * math.cos(a + 0.12):.1f},{112 + 200 * math.sin(a + 0.12):.1f}" '
+                     f'fill="{GOLD}" opacity="0.10"/>')
+    return svg(240, 320, "".join(o), lin("bg", top, bottom))
+
+
+def type_background(colour):
+    x, y, w, h = ART
+    grads = lin("bg", light(colour, 0.15), dark(colour, 0.55)) + rad("glow", "#FFFFFF", "#FFFFFF", 0.35, 0.0)
+    o = [f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="14" fill="url(#bg)"/>',
+         f'<ellipse cx="120" cy="{y + h * 0.45:.0f}" rx="96" ry="84" fill="url(#glow)"/>']
+    for k in range(5):  # diagonal speed lines
+        x0 = x + 20 + k * 44
+        o.append(f'<polygon points="{x0},{y + h} {x0 + 16},{y + h} {x0 + 56},{y} {x0 + 40},{y}" fill="#FFFFFF" opacity="0.07"/>')
+    return svg(240, 320, "".join(o), grads)
+
+
+def frame_top(kind):
+    finisher = kind == "finisher"
+    edge = GOLD if finisher else "#6A7090"
+    x, y, w, h = ART
+    px, py, pw, ph = PLATE
+    cx, cy, r = DISC
+    o = [f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="14" fill="none" stroke="{dark(edge, 0.3)}" stroke-width="4"/>',
+         f'<rect x="{px}" y="{py}" width="{pw}" height="{ph}" rx="10" fill="#0B0C12" opacity="0.85"/>',
+         f'<rect x="{px}" y="{py}" width="{pw}" height="{ph}" rx="10" fill="none" stroke="{dark(edge, 0.2)}" stroke-width="4"/>',
+         f'<rect x="4" y="4" width="232" height="306" rx="22" fill="none" stroke="{edge}" stroke-width="{8 if finisher else 6}"/>',
+         '<path d="M26,8 L150,8 Q60,24 10,70 L10,26 Q10,8 26,8 Z" fill="#FFFFFF" opacity="0.16"/>',
+         f'<circle cx="{cx}" cy="{cy + 3}" r="{r}" fill="#000000" opacity="0.4"/>',
+         f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{ARENA}"/>',
+         f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="none" stroke="{GOLD if finisher else ACCENT}" stroke-width="5"/>']
+    if finisher:
+        o.append(f'<rect x="12" y="12" width="216" height="290" rx="16" fill="none" stroke="{GOLD_DARK}" stroke-width="4"/>')
+        for sx, sy in ((30, 30), (210, 30), (30, 284), (210, 284)):
+            o.append(f'<polygon points="{star(sx, sy, 14, 6, 5)}" fill="{GOLD}"/>')
+    return svg(240, 320, "".join(o))
+
+
+# ---------------------------------------------------------------------------
+# The cage front, laid over the ring of a cage match (540 x 960, the ring
+# backgrounds' canvas): chain-link between three posts and a top rail.
+def clipped_diagonal(c, slope, box):
+    """The part of the line y = slope * x + c inside box (x0, y0, x1, y1)."""
+    x0, y0, x1, y1 = box
+    pts = []
+    for x in (x0, x1):
+        y = slope * x + c
+        if y0 <= y <= y1:
+            pts.append((x, y))
+    for y in (y0, y1):
+        x = (y - c) / slope
+        if x0 <= x <= x1:
+            pts.append((x, y))
+    pts = sorted(set((round(px, 1), round(py, 1)) for px, py in pts))
+    return (pts[0], pts[-1]) if len(pts) >= 2 and pts[0] != pts[-1] else None
+
+
+def cage_front():
+    box = (24, 130, 516, 760)
+    steel, steel_d = "#C9CFDF", "#6E768A"
+    o = [f'<rect x="{box[0]}" y="{box[1]}" width="{box[2] - box[0]}" height="{box[3] - box[1]}" fill="#000000" opacity="0.12"/>']
+    links = []
+    for slope in (1, -1):
+        lo = box[1] - slope * box[2] if slope > 0 else box[1] + box[0]
+        hi = box[3] - slope * box[0] if slope > 0 else box[3] + box[2]
+        c = lo
+        while c <= hi:
+            seg = clipped_diagonal(c, slope, box)
+            if seg:
+                (ax, ay), (bx, by) = seg
+                links.append(f"M{ax},{ay} L{bx},{by}")
+            c += 36
+    o.append(f'<path d="{" ".join(links)}" fill="none" stroke="{steel}" stroke-width="4" opacity="0.45"/>')
+    o.append(f'<rect x="{box[0] - 8}" y="{box[1] - 14}" width="{box[2] - box[0] + 16}" height="20" rx="8" fill="{steel_d}"/>')
+    o.append(f'<rect x="{box[0] - 8}" y="{box[1] - 14}" width="{box[2] - box[0] + 16}" height="7" rx="3" fill="#FFFFFF" opacity="0.3"/>')
+    for x in (box[0], 270, box[2]):
+        o.append(f'<rect x="{x - 9}" y="{box[1] - 14}" width="18" height="{box[3] - box[1] + 20}" rx="7" fill="{steel_d}"/>')
+        o.append(f'<rect x="{x - 7}" y="{box[1] - 10}" width="6" height="{box[3] - box[1] + 12}" rx="3" fill="{steel}" opacity="0.6"/>')
+    return svg(540, 960, "".join(o))
+
+
+# ---------------------------------------------------------------------------
+# The vacant figure: an empty place (a title without a holder, a slot not yet
+# filled), on the figure canvas so it stands where a wrestler would.
+def vacant_figure():
+    f = FAMILIES["technical"]
+    fill, edge = RAISED, LINE
+    o = [shadow(200, FEET + 2, f["hip"] + 70, 14, 0.25)]
+    for side in (-1, 1):
+        x_hip = 200 + side * (f["hip"] - f["leg"] / 2)
+        o.append(limb(x_hip, WAIST + 40, 200 + side * (f["hip"] - f["leg"] / 2 + 12), FEET - 10, f["leg"], fill))
+        o.append(limb(200 + side * (f["sh"] - f["arm"] / 2), NECK_TOP + 70, 200 + side * f["hand"], WAIST + 30, f["arm"], fill))
+    o.append(f'<rect x="{200 - f["hip"]}" y="{WAIST - 10}" width="{2 * f["hip"]}" height="84" rx="18" fill="{fill}"/>')
+    o.append(f'<path d="{torso_path(f)}" fill="{fill}" stroke="{edge}" stroke-width="6"/>')
+    o.append(f'<rect x="176" y="{NECK_TOP - 10}" width="48" height="52" rx="12" fill="{fill}"/>')
+    o.append(f'<ellipse cx="200" cy="95" rx="68" ry="78" fill="{fill}" stroke="{edge}" stroke-width="6"/>')
+    o.append(f'<path d="M174,78 Q174,46 200,46 Q226,46 226,74 Q226,94 204,104 L204,118" fill="none" stroke="{MUTED}" '
+             f'stroke-width="14" stroke-linecap="round" stroke-linejoin="round"/>')
+    o.append(f'<circle cx="204" cy="142" r="9" fill="{MUTED}"/>')
+    o.append('<ellipse cx="176" cy="58" rx="26" ry="14" fill="#FFFFFF" opacity="0.08"/>')
+    return svg(400, 600, "".join(o))
+
+
+# ---------------------------------------------------------------------------
 # Show pictures (poster art, 480 x 270), ring backgrounds (540 x 960) and
 # the big-show banners (960 x 240).
 def spotlights(w, h, colour, n=3, op=0.22):
@@ -724,6 +850,13 @@ def main():
         write(f"gimmicks/{i}.svg", gimmick(i))
     for kind in ("pin", "broken_pin", "escape", "broken_escape", "elimination"):
         write(f"cards/{kind}.svg", card(kind))
+    for kind in ("regular", "finisher"):
+        write(f"frames/{kind}_bg.svg", frame_bg(kind))
+        write(f"frames/{kind}_top.svg", frame_top(kind))
+    for name, colour in TYPE_BACKGROUNDS:
+        write(f"frames/type_{name}.svg", type_background(colour))
+    write("overlays/cage_front.svg", cage_front())
+    write("figures/vacant.svg", vacant_figure())
     for i in range(1, n["kShows"] + 1):
         write(f"shows/{i}.svg", show_picture(i))
     for i in range(1, n["kRingBackgrounds"] + 1):

@@ -126,7 +126,10 @@ TEST(AssetLint, EveryIndexedPictureExists) {
                            "icons/style_technical", "icons/trainer", "icons/main_event", "icons/world_title",
                            "icons/battle_belt", "icons/medal_1", "icons/medal_2", "icons/medal_3", "icons/coins",
                            "icons/inbox", "icons/tab_roster", "icons/tab_training", "icons/tab_store",
-                           "icons/tab_community", "icons/spinner", "icons/check", "icons/error"})
+                           "icons/tab_community", "icons/spinner", "icons/check", "icons/error",
+                           "frames/regular_bg", "frames/regular_top", "frames/finisher_bg", "frames/finisher_top",
+                           "frames/type_highflyer", "frames/type_powerhouse", "frames/type_brawler",
+                           "frames/type_technical", "overlays/cage_front", "figures/vacant"})
     EXPECT_TRUE(fs::exists(root / (std::string(name) + ".svg"))) << name;
 }
 
