@@ -23,6 +23,7 @@
 #include "platform/web_client.h"
 #include "scenes/kit/renderer_look.h"
 #include "scenes/game.h"
+#include "scenes/showcase/gallery.h"
 #include "scenes/showcase/kit_showcase.h"
 
 namespace {
@@ -65,9 +66,12 @@ int main(int argc, char** argv) {
   App app;
   app.versionText = RINGVALE_VERSION_TEXT;
   RegisterKitShowcase(app);
+  RegisterGallery(app);
   std::unique_ptr<Game> session;
   if (opt.showcase) {
     app.LoadScene(kKitShowcaseScene);
+  } else if (opt.gallery) {
+    app.LoadScene(kGalleryScene);
   } else {
     GameOptions gameOptions;
     gameOptions.serverUrl = server;

@@ -34,7 +34,8 @@ std::string UsageText() {
          "  --screenshot FILE      draw offscreen without a display, write FILE as PNG, exit\n"
          "  --after SECONDS        run the game this long before the screenshot (default 0)\n"
          "  --automation FILE      run the UI steps in FILE, offscreen, and exit\n"
-         "  --showcase             open the UI kit showcase\n";
+         "  --showcase             open the UI kit showcase\n"
+         "  --gallery              open the gallery of figures, wrestler cards and move cards\n";
 }
 
 std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -56,6 +57,8 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
       o.version = true;
     } else if (a == "--showcase") {
       o.showcase = true;
+    } else if (a == "--gallery") {
+      o.gallery = true;
     } else if (a == "--server") {
       if (!value(o.server)) return std::nullopt;
       if (!IsServerAddress(o.server)) {
@@ -91,6 +94,10 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
       error = "unknown option " + a;
       return std::nullopt;
     }
+  }
+  if (o.showcase && o.gallery) {
+    error = "--showcase and --gallery open different scenes: choose one";
+    return std::nullopt;
   }
   if (o.saveServer && o.server.empty()) {
     error = "--save-server goes with --server URL";

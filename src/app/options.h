@@ -8,6 +8,7 @@ struct AppOptions {
   bool help = false;
   bool version = false;
   bool showcase = false;
+  bool gallery = false;   // --gallery: figures, cards and move cards in every form
   std::string server;      // --server URL: play against this server
   bool saveServer = false;    // --save-server: keep --server as the default for later runs
   bool forgetServer = false;  // --forget-server: drop the stored default, play locally

@@ -15,6 +15,7 @@
 #include "scenes/kit/kit.h"
 #include "scenes/kit/placement.h"
 #include "scenes/kit/theme.h"
+#include "scenes/pieces/figure.h"
 #include "scenes/start_retry_modal.h"
 
 using namespace Theme;
@@ -28,16 +29,6 @@ constexpr float kArtTop = 160;
 constexpr float kArtHeight = 820;
 constexpr float kHeadingTop = kArtTop + kArtHeight + 40;
 constexpr float kTextTop = kHeadingTop + 100;
-
-// A wrestler's figure from its layers, back to front: body, belt, head.
-View& Figure(View& parent, const std::string& name, const RectTransform& rect, const std::string& body, int head,
-             const std::string& belt = "") {
-  View& fig = parent.CreateChild(name, rect);
-  Kit::Picture(fig, "Body", "bodies/" + body, RectTransform::Fill());
-  if (!belt.empty()) Kit::Picture(fig, "Belt", "belts/" + belt, RectTransform::Fill());
-  Kit::Picture(fig, "Head", "heads/" + std::to_string(head), RectTransform::Fill());
-  return fig;
-}
 
 // A story page: its root, heading and paragraph.
 struct StoryPageViews {
@@ -75,16 +66,16 @@ void BuildStoryA(View& page) {
 void BuildStoryB(View& page) {
   View& art = Art(page);
   Kit::Panel(art, "Spotlight", At({0.5f, 0.5f}, {820, 820}), kSurface, 410);
-  Figure(art, "HighFlyer", At({0.5f, 0.5f}, {480, 720}, {-250, 40}), "highflyer", 5);
-  Figure(art, "Powerhouse", At({0.5f, 0.5f}, {520, 780}, {0, 20}), "powera", 3);
-  Figure(art, "Technical", At({0.5f, 0.5f}, {480, 720}, {250, 40}), "technical", 9);
+  Pieces::ShowFigure(art, "HighFlyer", At({0.5f, 0.5f}, {480, 720}, {-250, 40}), {"highflyer", "", 5});
+  Pieces::ShowFigure(art, "Powerhouse", At({0.5f, 0.5f}, {520, 780}, {0, 20}), {"powera", "", 3});
+  Pieces::ShowFigure(art, "Technical", At({0.5f, 0.5f}, {480, 720}, {250, 40}), {"technical", "", 9});
 }
 
 void BuildStoryC(const StoryPageViews& story) {
   View& art = Art(story.page);
   art.rect.size.y = 560;
   Kit::Panel(art, "Spotlight", At({0.5f, 0.5f}, {560, 560}), kSurface, 280);
-  Figure(art, "Champion", At({0.5f, 0.5f}, {360, 540}), "brawler", 7, "world_all");
+  Pieces::ShowFigure(art, "Champion", At({0.5f, 0.5f}, {360, 540}), {"brawler", "", 7, 1});
   // Page C also takes the roster name; its texts sit higher to make room.
   story.heading.view.rect.offset.y = kArtTop + 560 + 24;
   View& text = story.text.view;

@@ -128,6 +128,10 @@ TEST(Options, ParsesTheCommandLine) {
   EXPECT_EQ(o->windowW, 720);
   EXPECT_EQ(o->windowH, 1280);
   EXPECT_TRUE(o->showcase);
+  EXPECT_FALSE(o->gallery);
+  auto gallery = ParseOptions({"--gallery"}, error);
+  ASSERT_TRUE(gallery) << error;
+  EXPECT_TRUE(gallery->gallery);
 
   struct Case {
     std::vector<std::string> args;
@@ -140,6 +144,7 @@ TEST(Options, ParsesTheCommandLine) {
       {{"--window", "540"}, "--window needs a size like 540x960"},
       {{"--window", "10x10"}, "--window needs a size like 540x960"},
       {{"--fullscreen"}, "unknown option --fullscreen"},
+      {{"--gallery", "--showcase"}, "--showcase and --gallery open different scenes: choose one"},
   };
   for (const Case& c : bad) {
     EXPECT_FALSE(ParseOptions(c.args, error)) << c.error;

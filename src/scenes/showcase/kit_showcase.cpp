@@ -15,6 +15,8 @@
 #include "scenes/kit/kit.h"
 #include "scenes/kit/placement.h"
 #include "scenes/kit/theme.h"
+#include "scenes/pieces/figure.h"
+#include "scenes/showcase/section.h"
 
 using namespace Theme;
 using Kit::At;
@@ -67,29 +69,12 @@ class KitShowcaseComponent : public Component {
   SequenceHandle loaderRun_, bannerRun_;
 };
 
-View& Section(View& content, const std::string& name, const std::string& title, float height) {
-  View& row = Kit::ListRow(content, name, height);
-  TextStyle h = Heading(kSmallSize, kMuted);
-  Kit::Label(row, "Heading", title, h, At({0, 0}, {900, 64}, {kMargin, 20}, {0, 0}));
-  return row;
-}
-
-// A wrestler's figure drawn from its layers, back to front: body, gear, belt, head.
-View& Figure(View& parent, const std::string& name, const RectTransform& rect, const std::string& body,
-             const std::vector<std::string>& gear, const std::string& belt, int head) {
-  View& fig = parent.CreateChild(name, rect);
-  Kit::Picture(fig, "Body", "bodies/" + body, RectTransform::Fill());
-  for (const auto& g : gear) Kit::Picture(fig, g, "gear/" + g, RectTransform::Fill());
-  if (!belt.empty()) Kit::Picture(fig, "Belt", "belts/" + belt, RectTransform::Fill());
-  Kit::Picture(fig, "Head", "heads/" + std::to_string(head), RectTransform::Fill());
-  return fig;
-}
+using Showcase::Section;
 
 void WrestlerCard(View& content) {
   View& row = Section(content, "WrestlerCard", "Wrestler card", 560);
   Kit::Panel(row, "Spot", At({0, 0}, {300, 440}, {kMargin, 96}, {0, 0}), kArena, kPanelRadius);
-  Figure(row, "WrestlerAvatar", At({0, 0}, {280, 420}, {kMargin + 10, 104}, {0, 0}), "powera", {"Cecil"},
-         "world_pow", 4);
+  Pieces::ShowFigure(row, "WrestlerAvatar", At({0, 0}, {280, 420}, {kMargin + 10, 104}, {0, 0}), {"powera", "Cecil", 4, 1});
   float x = kMargin + 300 + kGap + 8;
   float w = 984 - x - kMargin;  // the row is the list's width
   Kit::Label(row, "Name", "Brick Halloran", Heading(kBodySize, kText), At({0, 0}, {w - 96, 64}, {x, 100}, {0, 0}));
@@ -229,18 +214,11 @@ void Shows(View& content) {
 
 void Figures(View& content) {
   View& row = Section(content, "Figures", "Roster", 560);
-  struct Sample {
-    const char* body;
-    std::vector<std::string> gear;
-    const char* belt;
-    int head;
-  } specs[] = {{"highflyer", {"HF-MANTLE", "HF-WRAPS"}, "", 5},
-               {"brawler", {"B-VEST", "B-TAPE"}, "battle_all", 9},
-               {"technical", {"T-JACKET", "T-KNEEPADS"}, "", 2},
-               {"powerb", {"Avalanche", "P-BOOTS"}, "", 12}};
+  const Pieces::Look looks[] = {{"highflyer", "HF-MANTLE", 5}, {"brawler", "B-VEST", 9, 2}, {"technical", "T-JACKET", 2},
+                                {"powerb", "Avalanche", 12}};
   for (int i = 0; i < 4; ++i)
-    Figure(row, std::string("Figure") + std::to_string(i + 1), At({0, 0}, {216, 324}, {kMargin + i * 222.f, 120}, {0, 0}),
-           specs[i].body, specs[i].gear, specs[i].belt, specs[i].head);
+    Pieces::ShowFigure(row, std::string("Figure") + std::to_string(i + 1),
+                       At({0, 0}, {216, 324}, {kMargin + i * 222.f, 120}, {0, 0}), looks[i]);
 }
 
 }  // namespace
@@ -269,7 +247,7 @@ void BuildKitShowcase(View& root) {
 
   // Pop-ups, hidden until asked for.
   auto modal = Kit::ModalFrame(screen, "Modal", "Ring gear", {936, 900});
-  Figure(modal.body, "Preview", At({0.5f, 0}, {300, 450}, {0, 0}, {0.5f, 0}), "technical", {"T-ELBOWPADS"}, "", 7);
+  Pieces::ShowFigure(modal.body, "Preview", At({0.5f, 0}, {300, 450}, {0, 0}, {0.5f, 0}), {"technical", "T-ELBOWPADS", 7});
   Kit::Label(modal.body, "Description", "Elbow pads for the technical body. The dim blocks taps.",
              Body(kMuted), Inset(0, 470, 0, kButtonHeight + kGap));
   auto equip = Kit::PrimaryButton(modal.body, "Equip", "Equip", At({0.5f, 1}, {400, kButtonHeight}, {0, 0}, {0.5f, 1}));
