@@ -560,7 +560,8 @@ def frame_top(kind):
          f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="none" stroke="{GOLD if finisher else ACCENT}" stroke-width="5"/>']
     if finisher:
         o.append(f'<rect x="12" y="12" width="216" height="290" rx="16" fill="none" stroke="{GOLD_DARK}" stroke-width="4"/>')
-        for sx, sy in ((30, 30), (210, 30), (30, 284), (210, 284)):
+        # Stars at the foot only: the top right carries the maximum-damage box.
+        for sx, sy in ((30, 284), (210, 284)):
             o.append(f'<polygon points="{star(sx, sy, 14, 6, 5)}" fill="{GOLD}"/>')
     return svg(240, 320, "".join(o))
 

@@ -23,7 +23,7 @@ namespace {
 const RectTransform kPicture = Fraction(32 / 240.f, 23 / 320.f, 176 / 240.f, 176 / 320.f);
 const RectTransform kPlate = Fraction(18 / 240.f, 214 / 320.f, 204 / 240.f, 44 / 320.f);
 const RectTransform kDisc = Fraction(93 / 240.f, 257 / 320.f, 54 / 240.f, 54 / 320.f);
-const RectTransform kMaxBox = Fraction(132 / 240.f, 22 / 320.f, 90 / 240.f, 34 / 320.f);
+const RectTransform kMaxBox = Fraction(118 / 240.f, 22 / 320.f, 104 / 240.f, 34 / 320.f);
 
 Ref<View> Hidden(View& v) {
   v.SetActive(false);
@@ -93,7 +93,7 @@ void BuildMoveCard(View& root) {
   auto box = Kit::Panel(root, "maxDamage", kMaxBox, kArena, 14, kGold, kOutline);
   TextStyle caption = Style(kCaptionSize, kMuted, true, HAlign::Left);
   caption.wrap = false;
-  Kit::Label(box, "Label", "MAX", caption, Fraction(0.1f, 0, 0.5f, 1));
+  Kit::Label(box, "Label", "MAX", caption, Fraction(0.1f, 0, 0.45f, 1));
   TextStyle number = Number(kSmallSize, kGold);
   number.align = HAlign::Right;
   number.wrap = false;

@@ -75,7 +75,9 @@ void BuildCard(View& root) {
   if (figure) card.wrestlerAvatarView = figure->GetView();
 
   const float x = kGap + kSpotW + kGap + 8, w = kCardWidth - x - kGap - 8;
-  TextStyle name = Heading(kBodySize, kText);
+  // Names keep their own case: they are the wrestlers' own.
+  TextStyle name = Style(kBodySize, kText, true);
+  name.wrap = false;
   card.wrestleName = Kit::Label(root, "wrestleName", "", name, At({0, 0}, {w - 96 - kGap, 72}, {x, 28}, {0, 0})).text;
   RenderWrestlerType& type = TypeIcon(root, "wrestlerTypeView", At({1, 0}, {88, 88}, {-kGap - 8, 20}, {1, 0}));
   card.wrestlerTypeView = type.GetView();

@@ -35,7 +35,8 @@ using Showcase::Section;
 
 namespace {
 constexpr float kInner = Pieces::kCardWidth - 2 * kMargin;  // a row's width inside its margins
-constexpr float kCaption = 44;
+constexpr float kCaption = 44;      // one line under an item
+constexpr float kTwoLines = 2 * 38;  // two lines
 
 // Plays the motion samples: the figure is hit or attacks, the card drops in
 // or is kicked away.
@@ -62,23 +63,23 @@ class GalleryComponent : public Component {
 
 // Items laid out `columns` to a row under a section's heading, each `item`
 // big with a caption below. Returns the section's height.
-float GridHeight(int count, int columns, Vec2 item) {
+float GridHeight(int count, int columns, Vec2 item, float caption = kCaption) {
   int rows = (count + columns - 1) / columns;
-  return kSectionTop + rows * (item.y + kCaption + kGap) + kGap;
+  return kSectionTop + rows * (item.y + caption + kGap) + kGap;
 }
 void Grid(View& row, int count, int columns, Vec2 item,
           const std::function<void(int i, const RectTransform& at)>& place,
-          const std::function<std::string(int i)>& caption) {
+          const std::function<std::string(int i)>& caption, float captionHeight = kCaption) {
   float cell = kInner / columns;
   for (int i = 0; i < count; ++i) {
     float x = kMargin + (i % columns) * cell + (cell - item.x) / 2;
-    float y = kSectionTop + (i / columns) * (item.y + kCaption + kGap);
+    float y = kSectionTop + (i / columns) * (item.y + captionHeight + kGap);
     place(i, At({0, 0}, item, {x, y}, {0, 0}));
     TextStyle s = Caption();
     s.align = HAlign::Center;
-    s.wrap = false;
+    s.valign = VAlign::Top;
     Kit::Label(row, "Caption" + std::to_string(i + 1), caption(i), s,
-               At({0, 0}, {cell, kCaption}, {kMargin + (i % columns) * cell, y + item.y}, {0, 0}));
+               At({0, 0}, {cell - 8, captionHeight}, {kMargin + (i % columns) * cell + 4, y + item.y + 4}, {0, 0}));
   }
 }
 
@@ -101,12 +102,13 @@ void Bodies(View& content) {
     for (size_t b = 0; b < family.bodies.size(); ++b)
       bodies.push_back({std::string(family.bodies[b].key), std::string(family.gear[b % family.gear.size()].key)});
   const Vec2 item{240, 360};
-  View& row = Section(content, "Bodies", "Every body with its gear", GridHeight(static_cast<int>(bodies.size()), 3, item));
-  Grid(row, static_cast<int>(bodies.size()), 3, item,
+  const int count = static_cast<int>(bodies.size());
+  View& row = Section(content, "Bodies", "Every body with its gear", GridHeight(count, 3, item, kTwoLines));
+  Grid(row, count, 3, item,
        [&row, &bodies](int i, const RectTransform& at) {
          Pieces::ShowFigure(row, bodies[i].key, at, {bodies[i].key, bodies[i].gear, i % PictureCounts::kHeads + 1});
        },
-       [&bodies](int i) { return bodies[i].key + " + " + bodies[i].gear; });
+       [&bodies](int i) { return bodies[i].key + "\n" + bodies[i].gear; }, kTwoLines);
 }
 
 void GearPreviews(View& content) {
@@ -227,28 +229,31 @@ void WrestlerCards(View& content) {
 }
 
 void Motion(View& content, GalleryComponent& gallery) {
-  View& row = Section(content, "Motion", "Motion", kSectionTop + 360 + kGap + 2 * kTouch + 2 * kGap);
+  constexpr float kFigureH = 360;
+  View& row = Section(content, "Motion", "Motion", kSectionTop + kFigureH + kGap + kTouch + kGap);
   const float half = kInner / 2;
-  gallery.motionFigure = Pieces::ShowFigure(row, "Figure", At({0, 0}, {240, 360}, {kMargin + (half - 240) / 2, kSectionTop}, {0, 0}),
-                                            {"powerb", "Avalanche", 4, 1});
+  gallery.motionFigure = Pieces::ShowFigure(
+      row, "Figure", At({0, 0}, {240, kFigureH}, {kMargin + (half - 240) / 2, kSectionTop}, {0, 0}), {"powerb", "Avalanche", 4, 1});
   gallery.motionCard = SmallCard(row, "MoveCard", At({0, 0}, {0, 0}, {kMargin + half + (half - 270) / 2, kSectionTop}, {0, 0}), 270);
-  if (gallery.motionCard) gallery.motionCard->moveCard = GallerySamples::Move(17, "Powerbomb", 2, 2, 26);
-  if (gallery.motionCard) gallery.motionCard->damage = 24;
+  if (gallery.motionCard) {
+    gallery.motionCard->moveCard = GallerySamples::Move(17, "Powerbomb", 2, 2, 26);
+    gallery.motionCard->damage = 24;
+  }
   gallery.Drop();
-  float y = kSectionTop + 360 + kGap;
-  float w = (half - kGap) / 2;
   struct Control {
     const char* name;
     const char* label;
-    float x, y;
     void (GalleryComponent::*run)();
-  } controls[] = {{"Hit", "Hit", kMargin, y, &GalleryComponent::Hit},
-                  {"Attack", "Attack", kMargin + w + kGap, y, &GalleryComponent::Attack},
-                  {"Drop", "Drop in", kMargin + half, y, &GalleryComponent::Drop},
-                  {"Kick", "Kick out", kMargin + half + w + kGap, y, &GalleryComponent::Kick}};
+  } controls[] = {{"Hit", "Hit", &GalleryComponent::Hit},
+                  {"Attack", "Attack", &GalleryComponent::Attack},
+                  {"Drop", "Drop in", &GalleryComponent::Drop},
+                  {"Kick", "Kick out", &GalleryComponent::Kick}};
+  const float w = (kInner - 3 * kGap) / 4;
+  float x = kMargin;
   for (const Control& c : controls) {
-    auto button = Kit::SecondaryButton(row, c.name, c.label, At({0, 0}, {w, kTouch}, {c.x, c.y}, {0, 0}));
+    auto button = Kit::SecondaryButton(row, c.name, c.label, At({0, 0}, {w, kTouch}, {x, kSectionTop + kFigureH + kGap}, {0, 0}));
     Kit::OnTap(button, gallery, [&gallery, run = c.run] { (gallery.*run)(); });
+    x += w + kGap;
   }
 }
 
