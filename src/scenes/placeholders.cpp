@@ -1,0 +1,32 @@
+// The screens that are not built yet: each shows the shared placeholder frame
+// under its own name and title. Building a screen replaces its line here with
+// the template in its area's scene file.
+#include "scenes/screen_templates.h"
+#include "scenes/shell/placeholder.h"
+
+namespace Templates {
+Template WrestlersComponent() { return PlaceholderScreen("WrestlersComponent", "Roster", PlaceholderClose::Stays); }
+Template TrainComponent() { return PlaceholderScreen("TrainComponent", "Training", PlaceholderClose::Stays); }
+Template StoreComponent() { return PlaceholderScreen("StoreComponent", "Store", PlaceholderClose::Stays); }
+Template CommunityComponent() { return PlaceholderScreen("CommunityComponent", "Community", PlaceholderClose::Stays); }
+
+Template InboxComponent() { return PlaceholderScreen("InboxComponent", "Inbox"); }
+Template MatchViewer() { return PlaceholderScreen("MatchViewer", "Match", PlaceholderClose::EndsMatchViewer); }
+
+Template AllShowsComponent() { return PlaceholderScreen("AllShowsComponent", "All Shows"); }
+Template ChangeGearComponent() { return PlaceholderScreen("ChangeGearComponent", "Ring Gear"); }
+Template CutAPromoComponent() { return PlaceholderScreen("CutAPromoComponent", "Cut a Promo"); }
+Template EnterShowModal() { return PlaceholderScreen("EnterShowModal", "Enter a Show"); }
+Template HireWrestlerComponent() { return PlaceholderScreen("HireWrestlerComponent", "Hire"); }
+Template ManageMoveCardsComponent() { return PlaceholderScreen("ManageMoveCardsComponent", "My Cards"); }
+Template MatchResultsModal() { return PlaceholderScreen("MatchResultsModal", "Results"); }
+Template MoveCardsComponent() { return PlaceholderScreen("MoveCardsComponent", "Move Cards"); }
+Template NameWrestlerModal() { return PlaceholderScreen("NameWrestlerModal", "Name Your Wrestler"); }
+Template PromoModal() { return PlaceholderScreen("PromoModal", "Promo"); }
+Template RecentShowsModal() { return PlaceholderScreen("RecentShowsModal", "Recent Shows"); }
+Template ShowCardDetailsComponent() { return PlaceholderScreen("ShowCardDetailsComponent", "Show Card"); }
+Template ShowMatchTypesComponent() { return PlaceholderScreen("ShowMatchTypesComponent", "Match Types"); }
+Template StandingsComponent() { return PlaceholderScreen("StandingsComponent", "Standings"); }
+Template UserProfileComponent() { return PlaceholderScreen("UserProfileComponent", "Profile"); }
+Template WrestlerProfileComponent() { return PlaceholderScreen("WrestlerProfileComponent", "Wrestler"); }
+}  // namespace Templates

@@ -1,0 +1,36 @@
+#pragma once
+// The template of every screen of "Main" that the tab bar, the shell or an
+// opener clones, one function per screen, named after the screen's component
+// (its clones read "<name>(Clone)"). Each is defined in its area's scene file;
+// a screen that is not built yet is one line of placeholders.cpp.
+#include "platform/template.h"
+
+namespace Templates {
+// The four tab screens.
+Template WrestlersComponent();
+Template TrainComponent();
+Template StoreComponent();
+Template CommunityComponent();
+
+// The shell's own: the inbox and the match viewer's content.
+Template InboxComponent();
+Template MatchViewer();
+
+// The screens the openers open.
+Template AllShowsComponent();
+Template ChangeGearComponent();
+Template CutAPromoComponent();
+Template EnterShowModal();
+Template HireWrestlerComponent();
+Template ManageMoveCardsComponent();
+Template MatchResultsModal();
+Template MoveCardsComponent();
+Template NameWrestlerModal();
+Template PromoModal();
+Template RecentShowsModal();
+Template ShowCardDetailsComponent();
+Template ShowMatchTypesComponent();
+Template StandingsComponent();
+Template UserProfileComponent();
+Template WrestlerProfileComponent();
+}  // namespace Templates

@@ -1,0 +1,17 @@
+#pragma once
+// The shell of "Main": the arena background, GameManager with its news calls
+// and pop-up openers, the header, the tab bar over the tab screens'
+// container, Panel for opened screens, the match viewer's view, the banner,
+// the error pop-up and the loader, back to front in that order. What the tabs,
+// the inbox and the viewer show is wired by main_scene.cpp.
+class GameManager;
+class TabsComponent;
+class View;
+
+struct ShellParts {
+  GameManager& shell;
+  TabsComponent& tabs;
+  View& matchViewerView;
+};
+
+ShellParts BuildShell(View& root);
