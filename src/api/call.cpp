@@ -51,20 +51,13 @@ void CallRunner::StartCall(std::string_view path, WebForm form, std::shared_ptr<
   if (!base) Log::Error("No configuration: the server call to " + std::string(path) + " has no server address.");
   std::string url = base.value_or(std::string()) + std::string(path);
 
-  // The reply's HTTP status is read from the exchange's own request, which
-  // the runner holds until the success callback has returned.
-  auto exchange = std::make_shared<std::weak_ptr<WebRequest>>();
-  auto onSuccess = [context, exchange](const std::string& body) {
-    auto request = exchange->lock();
-    detail::HandleReply(*context, body, request ? static_cast<int32_t>(request->ResponseCode()) : 0);
+  auto onReply = [context](const std::string& body, int32_t responseCode) {
+    detail::HandleReply(*context, body, responseCode);
   };
   auto onServerFailure = [context](int32_t code) {
     if (context->serverFailure) context->serverFailure(code);
   };
-  SequenceHandle run =
-      StartSequence(Post(std::move(url), std::move(form), std::move(onSuccess), std::move(onServerFailure)));
-  // Post's first step runs inside StartSequence and stores its request.
-  if (run && request) *exchange = request;
+  StartSequence(Post(std::move(url), std::move(form), std::move(onReply), std::move(onServerFailure)));
 }
 
 }  // namespace API

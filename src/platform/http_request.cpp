@@ -6,23 +6,34 @@
 
 Sequence HttpRequest::Post(std::string URL, WebForm postForm, SuccessCallback callbackOnSuccess,
                            ServerFailureCallback callbackOnServerFailure) {
+  return Post(std::move(URL), std::move(postForm), BodyOnly(std::move(callbackOnSuccess)),
+              std::move(callbackOnServerFailure));
+}
+
+Sequence HttpRequest::Post(std::string URL, WebForm postForm, ReplyCallback callbackOnReply,
+                           ServerFailureCallback callbackOnServerFailure) {
   return Exchange([url = std::move(URL), form = std::move(postForm)] { return WebClient::Instance().PostForm(url, form); },
-                  std::move(callbackOnSuccess), std::move(callbackOnServerFailure));
+                  std::move(callbackOnReply), std::move(callbackOnServerFailure));
 }
 
 Sequence HttpRequest::Post(std::string URL, std::string jsonData, SuccessCallback callbackOnSuccess,
                            ServerFailureCallback callbackOnServerFailure) {
   return Exchange([url = std::move(URL), json = std::move(jsonData)] { return WebClient::Instance().PostJson(url, json); },
-                  std::move(callbackOnSuccess), std::move(callbackOnServerFailure));
+                  BodyOnly(std::move(callbackOnSuccess)), std::move(callbackOnServerFailure));
 }
 
 Sequence HttpRequest::Get(std::string URL, SuccessCallback callbackOnSuccess,
                           ServerFailureCallback callbackOnServerFailure) {
-  return Exchange([url = std::move(URL)] { return WebClient::Instance().Get(url); }, std::move(callbackOnSuccess),
-                  std::move(callbackOnServerFailure));
+  return Exchange([url = std::move(URL)] { return WebClient::Instance().Get(url); },
+                  BodyOnly(std::move(callbackOnSuccess)), std::move(callbackOnServerFailure));
 }
 
-Sequence HttpRequest::Exchange(std::function<std::shared_ptr<WebRequest>()> send, SuccessCallback onSuccess,
+HttpRequest::ReplyCallback HttpRequest::BodyOnly(SuccessCallback onSuccess) {
+  if (!onSuccess) return nullptr;
+  return [onSuccess = std::move(onSuccess)](const std::string& body, int32_t) { onSuccess(body); };
+}
+
+Sequence HttpRequest::Exchange(std::function<std::shared_ptr<WebRequest>()> send, ReplyCallback onReply,
                                ServerFailureCallback onServerFailure) {
   // Step 1: send, and hold the request so that CleanUp can abort it.
   std::shared_ptr<WebRequest> mine = send();
@@ -38,7 +49,7 @@ Sequence HttpRequest::Exchange(std::function<std::shared_ptr<WebRequest>()> send
     Log::Info(mine->Error());
     if (onServerFailure) onServerFailure(static_cast<int32_t>(mine->ResponseCode()));
   } else {
-    if (onSuccess) onSuccess(mine->Body());
+    if (onReply) onReply(mine->Body(), static_cast<int32_t>(mine->ResponseCode()));
   }
   // The callback may have hidden or destroyed this view; that CleanUp has
   // already let go of everything, and releasing again is harmless.

@@ -11,6 +11,8 @@
 //   runner.StartSequence(runner.Post(url, form, onSuccess, onServerFailure));
 // The sequence sends the request, resumes in the first frame after the
 // exchange has finished, calls one callback and then releases its request.
+// A success callback that takes the HTTP status as well as the body (a
+// ReplyCallback) gets both; the call framework judges a reply with them.
 //
 // Several exchanges may be in flight on one runner; each sequence owns its
 // own request, so each ends in exactly one callback. Hiding or destroying the
@@ -31,6 +33,8 @@ class HttpRequest : public Component {
  public:
   using SuccessCallback = std::function<void(const std::string& body)>;
   using ServerFailureCallback = std::function<void(int32_t responseCode)>;
+  // A success callback that is also handed the reply's HTTP status.
+  using ReplyCallback = std::function<void(const std::string& body, int32_t responseCode)>;
 
   // Declared outcome flag; the runner itself never sets or reads it.
   RequestFailures requestFailure = RequestFailures::None;
@@ -45,6 +49,9 @@ class HttpRequest : public Component {
                 ServerFailureCallback callbackOnServerFailure);
   // GET, Content-Type: application/json.
   Sequence Get(std::string URL, SuccessCallback callbackOnSuccess, ServerFailureCallback callbackOnServerFailure);
+  // The form POST again, with the status handed over with the body.
+  Sequence Post(std::string URL, WebForm postForm, ReplyCallback callbackOnReply,
+                ServerFailureCallback callbackOnServerFailure);
 
   // Stops every sequence on this runner and aborts and forgets every request
   // it holds; none of their callbacks will run.
@@ -58,8 +65,9 @@ class HttpRequest : public Component {
   void OnDestroy() override { CleanUp(); }
 
  private:
-  Sequence Exchange(std::function<std::shared_ptr<WebRequest>()> send, SuccessCallback onSuccess,
+  Sequence Exchange(std::function<std::shared_ptr<WebRequest>()> send, ReplyCallback onReply,
                     ServerFailureCallback onServerFailure);
+  static ReplyCallback BodyOnly(SuccessCallback onSuccess);
   // The clean-up after one reply: releases that reply's request only.
   void Release(const std::shared_ptr<WebRequest>& done);
 

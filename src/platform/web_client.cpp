@@ -128,6 +128,17 @@ void WebRequest::Abort() {
   if (client_) client_->Detach(*this);
 }
 
+int WebRequest::OnAboutToSend(void* self, char*, char*, int, int) {
+  // libcurl sends a request again by itself when a reused connection closes
+  // before any of the reply came, and it asks here before every send. By then
+  // the server may have acted on the first one; every call here changes the
+  // world, so the request goes out once, and a second send ends the transfer.
+  auto* r = static_cast<WebRequest*>(self);
+  if (r->sends_++ == 0) return CURL_PREREQFUNC_OK;
+  r->resendRefused_ = true;
+  return CURL_PREREQFUNC_ABORT;
+}
+
 size_t WebRequest::OnBody(char* data, size_t size, size_t count, void* self) {
   auto* r = static_cast<WebRequest*>(self);
   size_t bytes = size * count;
@@ -244,6 +255,8 @@ std::shared_ptr<WebRequest> WebClient::Start(std::string url, std::string method
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, r.errorBuffer_);
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebRequest::OnBody);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, &r);
+  curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, &WebRequest::OnAboutToSend);
+  curl_easy_setopt(easy, CURLOPT_PREREQDATA, &r);
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);  // a redirect could leave loopback over http
@@ -334,6 +347,10 @@ void WebClient::Poll() {
       if (r->oversize_ || code == CURLE_FILESIZE_EXCEEDED) {
         r->Finish(WebResult::ConnectionError, status,
                   "The reply is larger than " + std::to_string(r->maxReplyBytes_) + " bytes");
+      } else if (r->resendRefused_) {
+        r->Finish(WebResult::ConnectionError, 0,
+                  "The connection closed after the request was sent and before the reply came; "
+                  "it is not sent again");
       } else if (code != CURLE_OK) {
         std::string error = r->errorBuffer_[0] ? r->errorBuffer_ : curl_easy_strerror(code);
         r->Finish(WebResult::ConnectionError, status, std::move(error));
@@ -368,4 +385,13 @@ void WebClient::ClearCookies() {
   curl_easy_setopt(easy, CURLOPT_COOKIEFILE, "");
   curl_easy_setopt(easy, CURLOPT_COOKIELIST, "ALL");
   curl_easy_cleanup(easy);
+}
+
+bool WebClient::CloseIdleConnections() {
+  if (!active_.empty()) return false;
+  // The connection cache belongs to the multi handle: a new handle starts
+  // with none, and cleaning up the old one closes every connection it kept.
+  curl_multi_cleanup(Multi(multi_));
+  multi_ = curl_multi_init();
+  return true;
 }

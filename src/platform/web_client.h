@@ -10,8 +10,14 @@
 // Every request shares one cookie store for the whole run, so a cookie that
 // one reply sets goes back with later requests to the same server. TLS
 // certificates are verified; plain http is allowed only to loopback hosts
-// (127.0.0.0/8, localhost, [::1]) and refused for anything else. Request and
-// reply bodies and cookies are never logged: they carry the player's token.
+// (127.0.0.0/8, localhost, [::1]) and refused for anything else.
+//
+// A request is sent at most once. When the connection it went out on closes
+// before the reply, it ends as a connection error; it is never sent again on
+// a fresh connection, since the server may already have acted on it.
+//
+// Request and reply bodies and cookies are never logged: they carry the
+// player's token.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -87,6 +93,7 @@ class WebRequest {
  private:
   static const std::string& Empty();
   static size_t OnBody(char* data, size_t size, size_t count, void* self);
+  static int OnAboutToSend(void* self, char* peerIp, char* localIp, int peerPort, int localPort);
   void Finish(WebResult result, long code, std::string error);
 
   WebClient* client_;
@@ -104,6 +111,8 @@ class WebRequest {
   bool finished_ = false;   // the transfer is over, maybe not yet handed out
   bool delivered_ = false;  // handed out to the caller
   bool oversize_ = false;
+  int sends_ = 0;               // times libcurl was about to send the request
+  bool resendRefused_ = false;  // it tried to send it a second time
 };
 
 class WebClient {
@@ -141,6 +150,10 @@ class WebClient {
 
   // Forgets every cookie (a new session against the same server).
   void ClearCookies();
+  // Closes the connections kept open for reuse, so a server that is stopping
+  // need not wait for them to time out. Only while nothing is in flight (a
+  // transfer is never moved to another connection); false otherwise.
+  bool CloseIdleConnections();
 
   // Whether plain http to `url` is allowed and the scheme is one we speak;
   // false with a reason for anything else.

@@ -29,7 +29,7 @@ void GameTest::SetUp() {
 
 void GameTest::TearDown() {
   QuitClient();
-  server_.reset();
+  StopServer();
   Settings::SetCurrent(nullptr);
   SetNowForTesting(nullptr);
   std::filesystem::remove_all(dir_);
@@ -47,6 +47,13 @@ void GameTest::StartServer() {
   server_ = GameServer::EmbeddedServer::Start(options);
   port_ = server_->Port();
   apiUrl_ = server_->BaseUrl();
+}
+
+void GameTest::StopServer() {
+  // The client's kept-alive connections would hold the stop up until they
+  // time out on the server's side.
+  WebClient::Instance().CloseIdleConnections();
+  server_.reset();
 }
 
 void GameTest::LaunchClient() {

@@ -51,7 +51,7 @@ class GameTest : public ::testing::Test {
   // The local server, on the port it had before when it is started again,
   // with the same world and the same clock.
   void StartServer();
-  void StopServer() { server_.reset(); }
+  void StopServer();
 
   // Starts the client as a fresh run would: a new App, no cookies from
   // before, the stored settings as they are.

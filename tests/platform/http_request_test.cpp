@@ -7,6 +7,7 @@
 
 #include "platform/app.h"
 #include "platform/log.h"
+#include "platform/cutting_proxy.h"
 #include "platform/loopback_server.h"
 
 namespace {
@@ -122,6 +123,36 @@ TEST_F(HttpRequestTest, EachReplyEndsInExactlyOneCallback) {
     }
     EXPECT_EQ(runner_->InFlight(), 0u);
     EXPECT_EQ(runner_->request, nullptr) << "idle again after the callback";
+  }
+}
+
+TEST_F(HttpRequestTest, AReplyCallbackGetsTheStatusWithTheBody) {
+  LoopbackServer peer;
+  for (int status : {200, 201, 203, 299}) {
+    peer.server().Post("/" + std::to_string(status), [status](const httplib::Request&, httplib::Response& res) {
+      res.status = status;
+      res.set_content("answered " + std::to_string(status), "text/plain");
+    });
+  }
+  peer.Start();
+  for (int status : {200, 201, 203, 299}) {
+    SCOPED_TRACE(status);
+    int replies = 0, failures = 0;
+    std::string body;
+    int32_t code = -1;
+    runner_->StartSequence(runner_->Post(
+        peer.Url("/" + std::to_string(status)), WebForm(),
+        [&](const std::string& b, int32_t c) {
+          ++replies;
+          body = b;
+          code = c;
+        },
+        [&](int32_t) { ++failures; }));
+    ASSERT_TRUE(RunUntil([&] { return replies + failures > 0; }));
+    EXPECT_EQ(replies, 1);
+    EXPECT_EQ(body, "answered " + std::to_string(status));
+    EXPECT_EQ(code, status);
+    EXPECT_EQ(runner_->request, nullptr) << "released after the callback, as ever";
   }
 }
 
@@ -351,4 +382,67 @@ TEST_F(HttpRequestTest, ASilentServerEndsInAServerFailureAtTheTimeout) {
   EXPECT_EQ(outcome.failures, 1);
   EXPECT_EQ(outcome.code, 0);
   EXPECT_EQ(log_.Messages(LogLevel::Info).size(), 1u);
+}
+
+TEST_F(HttpRequestTest, AConnectionThatDiesUnderASentRequestEndsTheCallAndNeverSendsItAgain) {
+  // The server acts on the request, and the kept-alive connection it came on
+  // closes before the reply: sending it again on a fresh connection would
+  // act twice (a second hire, a second purchase).
+  LoopbackServer peer;
+  std::atomic<int> acted{0};
+  auto answer = [&](const httplib::Request& req, httplib::Response& res) {
+    if (req.path == "/act") ++acted;
+    res.set_content("{\"status\":0}", "application/json");
+  };
+  peer.server().Post("/first", answer);
+  peer.server().Post("/act", answer);
+  peer.server().Get("/first", answer);
+  peer.server().Get("/act", answer);
+  peer.Start();
+
+  struct Case {
+    const char* name;
+    std::function<Sequence(const std::string& url, Outcome& outcome)> call;
+  };
+  const std::vector<Case> cases = {
+      {"form post", [&](const std::string& url, Outcome& o) {
+         return runner_->Post(url, WebForm().Add("offer_id", "7"), o.OnSuccess(), o.OnFailure());
+       }},
+      {"empty form post", [&](const std::string& url, Outcome& o) {
+         return runner_->Post(url, WebForm(), o.OnSuccess(), o.OnFailure());
+       }},
+      {"json post", [&](const std::string& url, Outcome& o) {
+         return runner_->Post(url, std::string("{\"offer_id\":7}"), o.OnSuccess(), o.OnFailure());
+       }},
+      {"get", [&](const std::string& url, Outcome& o) { return runner_->Get(url, o.OnSuccess(), o.OnFailure()); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    acted = 0;
+    log_.Clear();
+    CuttingProxy proxy(peer.Port());
+    proxy.Cut("/act");
+
+    Outcome first;
+    runner_->StartSequence(c.call(proxy.Url("/first"), first));
+    ASSERT_TRUE(RunUntil([&] { return first.Calls() > 0; }));
+    ASSERT_EQ(first.successes, 1);
+
+    Outcome second;
+    runner_->StartSequence(c.call(proxy.Url("/act"), second));
+    ASSERT_TRUE(RunUntil([&] { return second.Calls() > 0; }));
+    RunFor(100ms);  // and nothing more arrives, nor goes out
+    EXPECT_EQ(second.failures, 1);
+    EXPECT_EQ(second.successes, 0);
+    EXPECT_EQ(second.code, 0) << "no reply, no status";
+    EXPECT_EQ(acted, 1) << "the server saw the request once";
+    std::vector<CuttingProxy::Seen> seen = proxy.Requests();
+    ASSERT_EQ(seen.size(), 2u) << "sent again";
+    EXPECT_EQ(seen[1].path, "/act");
+    EXPECT_EQ(seen[1].connection, 1) << "the second call went out on the kept-alive connection";
+    std::vector<std::string> logged = log_.Messages(LogLevel::Info);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("it is not sent again"), std::string::npos) << logged[0];
+    EXPECT_EQ(runner_->InFlight(), 0u);
+  }
 }

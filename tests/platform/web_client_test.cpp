@@ -6,6 +6,7 @@
 #include "platform/app.h"
 #include "platform/memory_settings.h"
 #include "platform/web_client.h"
+#include "platform/cutting_proxy.h"
 #include "platform/loopback_server.h"
 
 namespace {
@@ -285,6 +286,30 @@ TEST_F(WebClientTest, AbortAndReleaseEndARequestInFlight) {
   client_.Poll();
   EXPECT_EQ(aborted->Result(), WebResult::ConnectionError);
   aborted->Abort();  // twice is harmless
+}
+
+TEST_F(WebClientTest, IdleConnectionsCloseOnlyWhenNothingIsInFlight) {
+  LoopbackServer peer;
+  peer.server().Post("/ok", [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
+  peer.Start();
+  CuttingProxy proxy(peer.Port());  // keeps the client's connection alive
+  auto send = [&] {
+    auto r = client_.PostForm(proxy.Url("/ok"), {});
+    EXPECT_TRUE(PollUntilDone(client_, *r));
+    EXPECT_EQ(r->Result(), WebResult::Success) << r->Error();
+  };
+  send();
+  send();
+  EXPECT_EQ(proxy.Connections(), 1) << "the second request reused the first's connection";
+
+  auto pending = client_.PostForm(proxy.Url("/ok"), {});
+  EXPECT_FALSE(client_.CloseIdleConnections()) << "refused while a request is in flight";
+  ASSERT_TRUE(PollUntilDone(client_, *pending));
+  EXPECT_EQ(pending->Result(), WebResult::Success) << pending->Error();
+
+  EXPECT_TRUE(client_.CloseIdleConnections());
+  send();
+  EXPECT_EQ(proxy.Connections(), 2) << "a new connection after the idle one was closed";
 }
 
 TEST(WebClientUrls, PlainHttpOnlyToLoopbackHosts) {
