@@ -112,5 +112,35 @@ TEST_F(Sessions, NoValidSessionMeansNoPlayersData) {
             kStatusRefused);
 }
 
+TEST_F(Sessions, ALogInPastTheBoundDropsTheOldestSessionOnly) {
+  constexpr int kMax = GameServer::Rules::kSessionsPerPlayerMax;
+  auto other = Registered("Bystander Roster");
+  auto a = Registered("Many Clients");  // the registration is the oldest session
+  std::vector<std::unique_ptr<Player>> clients;
+  for (int i = 0; i < kMax; ++i) {
+    // Some log-ins share a second: the order they came in still decides.
+    if (i % 3 == 0) clock_->Advance(1);
+    auto client = NewPlayer("Many Clients");
+    Reply r = client->Post("/api/session/loginWithToken",
+                           {{"token", a->token()}, {"appVersion", "1"}, {"platform", "android"}});
+    ASSERT_EQ(r.Status(), 0) << r.body;
+    clients.push_back(std::move(client));
+  }
+  EXPECT_EQ(a->Post("/api/user/getCurrentBalance").Status(), kStatusNoSession) << "the oldest session is dropped";
+  for (size_t i = 0; i < clients.size(); ++i)
+    EXPECT_EQ(clients[i]->Post("/api/user/getCurrentBalance").Status(), 0) << "client " << i;
+  EXPECT_EQ(CountRows("SELECT COUNT(*) FROM sessions WHERE user_id = ?", a->id()), kMax);
+  EXPECT_EQ(other->Post("/api/user/getCurrentBalance").Status(), 0) << "another player's session stays";
+
+  // One more: now the first of the log-ins goes.
+  auto latest = NewPlayer("Many Clients");
+  ASSERT_EQ(latest->Post("/api/session/loginWithToken", {{"token", a->token()}, {"appVersion", "1"}, {"platform", "x"}})
+                .Status(),
+            0);
+  EXPECT_EQ(clients[0]->Post("/api/user/getCurrentBalance").Status(), kStatusNoSession);
+  EXPECT_EQ(clients[1]->Post("/api/user/getCurrentBalance").Status(), 0);
+  EXPECT_EQ(latest->Post("/api/user/getCurrentBalance").Status(), 0);
+}
+
 }  // namespace
 }  // namespace ServerTest

@@ -25,6 +25,10 @@ std::string_view Word(std::string_view& s) {
   return w;
 }
 
+// Game time runs as fast as the machine allows, but a longer wait would still
+// take hours of wall time; a day of game time is more than any script needs.
+constexpr double kMaxWaitSeconds = 24 * 60 * 60;
+
 enum class Needs { Path, PathText, Seconds };
 struct Verb {
   const char* name;
@@ -71,6 +75,11 @@ std::optional<std::vector<AutomationStep>> ParseAutomation(std::string_view scri
       step.seconds = std::strtod(step.arg.c_str(), &end);
       if (step.arg.empty() || *end != '\0' || !std::isfinite(step.seconds) || step.seconds < 0) {
         error = "line " + std::to_string(lineNo) + ": wait needs a number of seconds";
+        return std::nullopt;
+      }
+      if (step.seconds > kMaxWaitSeconds) {
+        error = "line " + std::to_string(lineNo) + ": wait takes at most " +
+                std::to_string(static_cast<int>(kMaxWaitSeconds)) + " seconds (a day of game time)";
         return std::nullopt;
       }
     } else {

@@ -19,24 +19,14 @@
 #include "platform/paths.h"
 #include "platform/settings.h"
 #include "platform/render/game_window.h"
+#include "platform/render/message_box.h"
 #include "platform/render/screenshot.h"
+#include "platform/web_address.h"
 #include "platform/web_client.h"
 #include "scenes/kit/renderer_look.h"
 #include "scenes/game.h"
 #include "scenes/showcase/gallery.h"
 #include "scenes/showcase/kit_showcase.h"
-
-namespace {
-// The server address without any user:password part, for the log.
-std::string ShownAddress(const std::string& url) {
-  size_t scheme = url.find("://");
-  size_t at = url.find('@');
-  size_t slash = url.find('/', scheme == std::string::npos ? 0 : scheme + 3);
-  if (scheme != std::string::npos && at != std::string::npos && (slash == std::string::npos || at < slash))
-    return url.substr(0, scheme + 3) + url.substr(at + 1);
-  return url;
-}
-}  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -61,7 +51,7 @@ int main(int argc, char** argv) {
   Log::Info(std::string("Ringvale ") + RINGVALE_VERSION_TEXT + " starting" + (offscreen ? " offscreen" : ""));
   FileSettings clientSettings(Paths::ConfigDir() / "client.settings");
   const std::string server = ChooseServer(opt, clientSettings);
-  if (!server.empty()) Log::Info("Server: " + ShownAddress(server));
+  if (!server.empty()) Log::Info("Server: " + WebAddressForLog(server));
 
   App app;
   app.versionText = RINGVALE_VERSION_TEXT;
@@ -78,6 +68,7 @@ int main(int argc, char** argv) {
     session = Game::Start(app, gameOptions, error);
     if (!session) {
       std::fprintf(stderr, "ringvale: %s\n", error.c_str());
+      if (!offscreen) ShowErrorBox("Ringvale", error);
       return 1;
     }
     WebClient::Instance().SetOptions(WebOptions::FromSettings(Settings::Current()));

@@ -61,8 +61,12 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
       o.gallery = true;
     } else if (a == "--server") {
       if (!value(o.server)) return std::nullopt;
-      if (!IsServerAddress(o.server)) {
+      if (o.server.rfind("http://", 0) != 0 && o.server.rfind("https://", 0) != 0) {
         error = "--server needs an http:// or https:// address";
+        return std::nullopt;
+      }
+      if (!IsServerAddress(o.server)) {
+        error = "--server: the address cannot be read (write an @ inside a password as %40)";
         return std::nullopt;
       }
     } else if (a == "--save-server") {

@@ -1,6 +1,7 @@
 #include "platform/file_settings.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -186,31 +187,75 @@ bool FileSettings::Parse(std::string_view text, Map& values, std::string& error)
   return true;
 }
 
+namespace {
+// An exclusive lock on "<file>.lock", held while it lives. The lock file is
+// never removed: removing it would let two writers lock two different files.
+class FileLock {
+ public:
+  explicit FileLock(const fs::path& file) {
+    fs::path lock = file;
+    lock += ".lock";
+    fd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd_ < 0) {
+      error_ = std::string("cannot open the lock file: ") + std::strerror(errno);
+      return;
+    }
+    while (::flock(fd_, LOCK_EX) != 0) {
+      if (errno == EINTR) continue;
+      error_ = std::string("cannot lock the settings file: ") + std::strerror(errno);
+      ::close(fd_);
+      fd_ = -1;
+      return;
+    }
+  }
+  ~FileLock() {
+    if (fd_ >= 0) ::close(fd_);  // closing lets the lock go
+  }
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+  bool Held() const { return fd_ >= 0; }
+  const std::string& Error() const { return error_; }
+
+ private:
+  int fd_ = -1;
+  std::string error_;
+};
+}  // namespace
+
 void FileSettings::Load() {
   std::error_code ec;
   if (!fs::exists(fs::symlink_status(file_, ec))) return;  // first run: start clean
+  FileLock lock(file_);
+  Map loaded;
+  // Loaded without a write: reading a file never rewrites it.
+  if (ReadFile(loaded) == Read::Loaded) ReplaceAll(std::move(loaded));
+  // A file left readable by others (an older copy, a restore) is tightened.
+  struct stat st {};
+  if (::stat(file_.c_str(), &st) == 0 && (st.st_mode & 0077) != 0) ::chmod(file_.c_str(), 0600);
+}
+
+FileSettings::Read FileSettings::ReadFile(Map& values) {
+  std::error_code ec;
+  if (!fs::exists(fs::symlink_status(file_, ec))) return Read::Missing;
   std::ifstream in(file_, std::ios::binary);
   if (!in) {
     SetAside(std::string("it cannot be opened: ") + std::strerror(errno));
-    return;
+    return Read::SetAside;
   }
   std::ostringstream buffer;
   buffer << in.rdbuf();
   if (in.bad()) {
     SetAside("it cannot be read");
-    return;
+    return Read::SetAside;
   }
   Map loaded;
   std::string error;
   if (!Parse(buffer.str(), loaded, error)) {
     SetAside(error);
-    return;
+    return Read::SetAside;
   }
-  // Loaded without Changed(): reading a file never rewrites it.
-  ReplaceAll(std::move(loaded));
-  // A file left readable by others (an older copy, a restore) is tightened.
-  struct stat st {};
-  if (::stat(file_.c_str(), &st) == 0 && (st.st_mode & 0077) != 0) ::chmod(file_.c_str(), 0600);
+  values = std::move(loaded);
+  return Read::Loaded;
 }
 
 void FileSettings::SetAside(const std::string& reason) {
@@ -230,24 +275,66 @@ void FileSettings::SetAside(const std::string& reason) {
                  "); it was moved to " + aside.string() + " and the client starts with empty settings.");
 }
 
-void FileSettings::Changed() {
+void FileSettings::SetString(std::string_view key, std::string_view value) {
+  Update(key, Value(std::string(value)));
+}
+
+void FileSettings::SetInt(std::string_view key, int32_t value) { Update(key, Value(value)); }
+
+void FileSettings::DeleteKey(std::string_view key) { Update(key, std::nullopt); }
+
+void FileSettings::Update(std::string_view key, std::optional<Value> value) {
+  pending_.insert_or_assign(std::string(key), std::move(value));
+  // What is held now stands in for a file that is missing or set aside.
+  Map values = Values();
   std::string error;
-  bool ok = Save(error);
+  bool ok = false;
+  fs::path dir = file_.parent_path();
+  if (dir.empty() || Paths::EnsurePrivateDir(dir, &error)) {
+    FileLock lock(file_);
+    if (!lock.Held()) {
+      error = lock.Error();
+    } else {
+      Map onDisk;
+      bool read = ReadFile(onDisk) == Read::Loaded;
+      if (read) values = onDisk;
+      for (const auto& [k, v] : pending_) {
+        if (v)
+          values.insert_or_assign(k, *v);
+        else if (auto it = values.find(k); it != values.end())
+          values.erase(it);
+      }
+      // Nothing to write when the file already says all of it.
+      ok = (read && values == onDisk) || Save(values, error);
+    }
+  }
+  ReplaceAll(std::move(values));
+  if (ok) pending_.clear();
   if (!ok && !saveFailed_) Log::Warning("Could not save the settings to " + file_.string() + ": " + error);
   saveFailed_ = !ok;
 }
 
-bool FileSettings::Save(std::string& error) {
+void FileSettings::RemoveStaleTempFiles() const {
+  // Under the lock no other writer is between creating and renaming its temp
+  // file, so any temp file of ours is left from a writer that was killed.
+  const std::string prefix = file_.filename().string() + ".tmp-";
+  std::error_code ec;
+  fs::path dir = file_.parent_path().empty() ? fs::path(".") : file_.parent_path();
+  for (auto it = fs::directory_iterator(dir, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
+    if (it->path().filename().string().rfind(prefix, 0) == 0) fs::remove(it->path(), ec);
+}
+
+bool FileSettings::Save(const Map& values, std::string& error) {
   fs::path dir = file_.parent_path();
-  if (!dir.empty() && !Paths::EnsurePrivateDir(dir, &error)) return false;
-  fs::path temp = file_;
-  temp += ".tmp";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+  RemoveStaleTempFiles();
+  // A temp file of this write's own: a name no other writer can have.
+  std::string temp = file_.string() + ".tmp-XXXXXX";
+  int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) {
     error = std::string("cannot create the temp file: ") + std::strerror(errno);
     return false;
   }
-  std::string text = Serialize(Values());
+  std::string text = Serialize(values);
   bool ok = ::fchmod(fd, 0600) == 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
   if (!ok) error = std::string("cannot write the temp file: ") + std::strerror(errno);
   if (::close(fd) != 0 && ok) {

@@ -26,16 +26,13 @@ void MemorySettings::DeleteKey(std::string_view key) {
   auto it = values_.find(key);
   if (it == values_.end()) return;
   values_.erase(it);
-  Changed();
 }
 
 void MemorySettings::Put(std::string_view key, Value value) {
   auto it = values_.find(key);
   if (it != values_.end()) {
-    if (it->second == value) return;
     it->second = std::move(value);
   } else {
     values_.emplace(std::string(key), std::move(value));
   }
-  Changed();
 }

@@ -24,8 +24,6 @@ class MemorySettings : public Settings {
   const Map& Values() const { return values_; }
 
  protected:
-  // Called after every change that altered the map.
-  virtual void Changed() {}
   // Replaces every value without calling Changed (a store being loaded).
   void ReplaceAll(Map values) { values_ = std::move(values); }
 

@@ -7,6 +7,8 @@
 
 #include "platform/app.h"
 #include "platform/settings.h"
+#include "platform/web_address.h"
+#include "shared/loopback_host.h"
 
 namespace {
 CURL* Easy(void* p) { return static_cast<CURL*>(p); }
@@ -41,26 +43,6 @@ bool ValidUtf8(std::string_view s) {
   return true;
 }
 
-bool IsLoopbackHost(std::string host) {
-  std::transform(host.begin(), host.end(), host.begin(), [](unsigned char c) { return std::tolower(c); });
-  if (host == "localhost" || host == "[::1]") return true;
-  // Dotted IPv4 with 127 as the first octet.
-  int octets[4];
-  size_t pos = 0;
-  for (int k = 0; k < 4; ++k) {
-    if (k > 0) {
-      if (pos >= host.size() || host[pos] != '.') return false;
-      ++pos;
-    }
-    size_t start = pos;
-    int value = 0;
-    while (pos < host.size() && std::isdigit(static_cast<unsigned char>(host[pos])) && pos - start < 3)
-      value = value * 10 + (host[pos++] - '0');
-    if (pos == start || value > 255) return false;
-    octets[k] = value;
-  }
-  return pos == host.size() && octets[0] == 127;
-}
 }  // namespace
 
 std::string_view WebResultName(WebResult result) {
@@ -185,25 +167,17 @@ bool WebClient::UrlAllowed(std::string_view url, std::string* reason) {
     if (reason) *reason = why;
     return false;
   };
-  CURLU* u = curl_url();
-  std::string text(url);
-  char* scheme = nullptr;
-  char* host = nullptr;
-  if (curl_url_set(u, CURLUPART_URL, text.c_str(), 0) != CURLUE_OK) {
-    curl_url_cleanup(u);
-    return fail("The address is not a valid URL");
-  }
-  curl_url_get(u, CURLUPART_SCHEME, &scheme, 0);
-  curl_url_get(u, CURLUPART_HOST, &host, 0);
-  std::string s = scheme ? scheme : "", h = host ? host : "";
-  curl_free(scheme);
-  curl_free(host);
-  curl_url_cleanup(u);
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::string s, h;
+  if (!ParseWebAddress(url, s, h)) return fail("The address is not a valid URL");
   if (s == "https") return true;
   if (s != "http") return fail("Only http and https addresses are supported");
   if (!IsLoopbackHost(h)) return fail("Plain http is allowed only to loopback addresses; use https");
   return true;
+}
+
+bool WebClient::MayUseProxy(std::string_view url) {
+  std::string s, h;
+  return ParseWebAddress(url, s, h) && s == "https" && !IsLoopbackHost(h);
 }
 
 std::shared_ptr<WebRequest> WebClient::PostForm(std::string url, const WebForm& form) {
@@ -262,6 +236,8 @@ std::shared_ptr<WebRequest> WebClient::Start(std::string url, std::string method
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);  // a redirect could leave loopback over http
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  // The environment's proxy is for https to other machines only; "" turns it off.
+  if (!WebClient::MayUseProxy(r.url_)) curl_easy_setopt(easy, CURLOPT_PROXY, "");
   curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options_.connectTimeoutMs));
   curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(options_.timeoutMs));
   curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options_.maxReplyBytes));

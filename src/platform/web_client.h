@@ -10,7 +10,8 @@
 // Every request shares one cookie store for the whole run, so a cookie that
 // one reply sets goes back with later requests to the same server. TLS
 // certificates are verified; plain http is allowed only to loopback hosts
-// (127.0.0.0/8, localhost, [::1]) and refused for anything else.
+// (127.0.0.0/8, localhost, [::1]) and refused for anything else; neither
+// those nor plain http ever go through a proxy.
 //
 // A request is sent at most once. When the connection it went out on closes
 // before the reply, it ends as a connection error; it is never sent again on
@@ -158,6 +159,11 @@ class WebClient {
   // Whether plain http to `url` is allowed and the scheme is one we speak;
   // false with a reason for anything else.
   static bool UrlAllowed(std::string_view url, std::string* reason);
+  // Whether a request to `url` may go through the proxy the environment
+  // names (https_proxy and the like): only https to a host that is not
+  // loopback. A loopback server and plain http are always reached directly,
+  // so a proxy never sees the session cookie or a token in the clear.
+  static bool MayUseProxy(std::string_view url);
 
  private:
   friend class WebRequest;

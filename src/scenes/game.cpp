@@ -4,6 +4,7 @@
 
 #include "core/session_constants.h"
 #include "gameserver/embedded_server.h"
+#include "gameserver/store/world_file.h"
 #include "platform/app.h"
 #include "platform/file_settings.h"
 #include "platform/log.h"
@@ -29,6 +30,11 @@ std::unique_ptr<Game> Game::Start(App& app, const GameOptions& options, std::str
     local.dbPath = world.string();
     try {
       game->localServer_ = GameServer::EmbeddedServer::Start(local);
+    } catch (const GameServer::WorldInUse&) {
+      // Two copies on one world would each serve it under a lock the other cannot see.
+      error = "Ringvale is already running with the data folder " + world.parent_path().string() +
+              ". Close that copy first, or give this one a folder of its own with --data-dir DIR.";
+      return nullptr;
     } catch (const std::exception& e) {
       error = std::string("the local game server could not start: ") + e.what();
       return nullptr;

@@ -44,6 +44,9 @@ TEST(Automation, RejectsMalformedScriptsWithTheLine) {
       {"tap A\njump B", "line 2: unknown step \"jump\""},
       {"wait soon", "line 1: wait needs a number of seconds"},
       {"wait -1", "line 1: wait needs a number of seconds"},
+      {"wait inf", "line 1: wait needs a number of seconds"},
+      {"tap A\n\nwait 1e9", "line 3: wait takes at most 86400 seconds (a day of game time)"},
+      {"wait 86400.5", "line 1: wait takes at most 86400 seconds (a day of game time)"},
       {"tap", "line 1: tap needs a view path"},
       {"screenshot", "line 1: screenshot needs a file"},
       {"tap A B", "line 1: unexpected \"B\""},
@@ -53,6 +56,8 @@ TEST(Automation, RejectsMalformedScriptsWithTheLine) {
     EXPECT_FALSE(ParseAutomation(c.script, error)) << c.script;
     EXPECT_EQ(error, c.error) << c.script;
   }
+  std::string error;
+  EXPECT_TRUE(ParseAutomation("wait 86400", error)) << "a whole day is still allowed: " << error;
 }
 
 namespace {
@@ -139,6 +144,7 @@ TEST(Options, ParsesTheCommandLine) {
   } bad[] = {
       {{"--server"}, "--server needs a value"},
       {{"--server", "ftp://x"}, "--server needs an http:// or https:// address"},
+      {{"--server", "http://user:pa@ss@127.0.0.1:1"}, "--server: the address cannot be read (write an @ inside a password as %40)"},
       {{"--after", "-2"}, "--after needs a number of seconds from 0 to 3600"},
       {{"--after", "1s"}, "--after needs a number of seconds from 0 to 3600"},
       {{"--window", "540"}, "--window needs a size like 540x960"},

@@ -24,6 +24,12 @@ TEST(ServerChoice, FlagThenStoredAddressThenTheLocalServer) {
        "http://127.0.0.1:9"},
       {"forgotten", {"--forget-server"}, "https://ring.example", "", nullptr},
       {"a stored non-web address is ignored", {}, "file:///etc/passwd", "", "file:///etc/passwd"},
+      {"a trailing slash is the same server", {"--server", "http://127.0.0.1:9/"}, nullptr, "http://127.0.0.1:9",
+       nullptr},
+      {"saved without its trailing slashes", {"--server", "https://ring.example/game//", "--save-server"}, nullptr,
+       "https://ring.example/game", "https://ring.example/game"},
+      {"a stored trailing slash too", {}, "https://ring.example/", "https://ring.example", "https://ring.example/"},
+      {"a stored address the parser cannot read", {}, "http://a:b@c@127.0.0.1", "", "http://a:b@c@127.0.0.1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

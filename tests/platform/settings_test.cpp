@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -30,6 +34,28 @@ mode_t ModeOf(const fs::path& p) {
   EXPECT_EQ(::stat(p.c_str(), &st), 0) << p;
   return st.st_mode & 07777;
 }
+
+// Files of this process cannot grow beyond `bytes` while it lives, as on a
+// full disk: a write past it fails with EFBIG (the signal that would end the
+// process is ignored meanwhile).
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &old_);
+    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = old_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+
+ private:
+  rlimit old_{};
+  void (*oldHandler_)(int) = nullptr;
+};
 
 class SettingsFiles : public ::testing::Test {
  protected:
@@ -160,16 +186,18 @@ TEST_F(SettingsFiles, AFailedWriteKeepsTheOldFileWhole) {
   FileSettings s(file);
   s.SetString("token", "kept");
   const std::string good = ReadFile(file);
-  // The temp file's name taken by a folder: the write cannot happen.
-  fs::create_directory(root_ / "local.settings.tmp");
-  LogCapture log;
-  s.SetString("token", "lost");
-  EXPECT_TRUE(s.SaveFailed());
-  EXPECT_EQ(ReadFile(file), good);
-  EXPECT_EQ(log.Messages(LogLevel::Warning).size(), 1u);
+  {
+    // The disk is full: the temp file cannot take the text.
+    FileSizeLimit full(8);
+    LogCapture log;
+    s.SetString("token", "lost");
+    EXPECT_TRUE(s.SaveFailed());
+    EXPECT_EQ(ReadFile(file), good);
+    EXPECT_EQ(log.Messages(LogLevel::Warning).size(), 1u);
+  }
   // The value is still held for this run, and the next good write stores it.
   EXPECT_EQ(s.GetString("token"), "lost");
-  fs::remove(root_ / "local.settings.tmp");
+  EXPECT_TRUE(Matching(root_, "local.settings.tmp").empty()) << "the failed temp file is removed";
   s.SetInt("terms", 1);
   EXPECT_FALSE(s.SaveFailed());
   EXPECT_EQ(FileSettings(file).GetString("token"), "lost");
@@ -272,4 +300,72 @@ TEST(Paths, FollowXdgUnlessADataDirIsGiven) {
   restore("XDG_CONFIG_HOME", oldConfig, savedConfig);
   restore("XDG_STATE_HOME", oldState, savedState);
   restore("HOME", oldHome, savedHome);
+}
+
+// Two copies of the client on one settings file: each process writes keys of
+// its own, one change at a time, and tells the test how far it got; both are
+// then killed mid-stream. The file must still read cleanly and hold every key
+// either one had finished writing, and the token written before them.
+TEST_F(SettingsFiles, TwoProcessesWritingOneFileLoseNothing) {
+  fs::path file = root_ / "config" / "local.settings";
+  FileSettings(file).SetString("token", "shared-token");
+  constexpr int kEach = 120;  // writes each process finishes before the kill
+
+  struct Writer {
+    pid_t pid = -1;
+    int progress = -1;  // read end of the pipe the writer reports on
+    int done = -1;      // the last index it reported written
+  };
+  Writer writers[2];
+  for (int w = 0; w < 2; ++w) {
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      ::close(fds[0]);
+      FileSettings mine(file);
+      const std::string prefix = w == 0 ? "a" : "b";
+      for (int i = 0;; ++i) {
+        mine.SetInt(prefix + std::to_string(i), i);
+        if (::write(fds[1], &i, sizeof i) != sizeof i) ::_exit(1);
+      }
+    }
+    ::close(fds[1]);
+    writers[w].pid = pid;
+    writers[w].progress = fds[0];
+  }
+  // Wait until both have written their share (each keeps going meanwhile).
+  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while ((writers[0].done < kEach || writers[1].done < kEach) && std::chrono::steady_clock::now() < until) {
+    for (Writer& w : writers) {
+      if (w.done >= kEach) continue;
+      int i = 0;
+      if (::read(w.progress, &i, sizeof i) == sizeof i) w.done = i;
+    }
+  }
+  for (Writer& w : writers) {
+    ::kill(w.pid, SIGKILL);
+    int status = 0;
+    ::waitpid(w.pid, &status, 0);
+    // What was reported before the kill is on disk; read what is left in the pipe.
+    int i = 0;
+    while (::read(w.progress, &i, sizeof i) == sizeof i) w.done = i;
+    ::close(w.progress);
+  }
+  ASSERT_GE(writers[0].done, kEach);
+  ASSERT_GE(writers[1].done, kEach);
+
+  LogCapture log;
+  FileSettings after(file);
+  EXPECT_TRUE(log.Messages(LogLevel::Warning).empty()) << "the file reads cleanly";
+  EXPECT_TRUE(Matching(file.parent_path(), "local.settings.corrupt").empty());
+  EXPECT_EQ(after.GetString("token"), "shared-token");
+  for (int w = 0; w < 2; ++w) {
+    const std::string prefix = w == 0 ? "a" : "b";
+    int missing = 0;
+    for (int i = 0; i <= writers[w].done; ++i)
+      if (after.GetInt(prefix + std::to_string(i), -1) != i) ++missing;
+    EXPECT_EQ(missing, 0) << "keys of writer " << prefix << " lost, of " << writers[w].done + 1;
+  }
 }

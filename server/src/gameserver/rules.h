@@ -103,6 +103,10 @@ inline constexpr int kClientTextMax = 64;  // platform and app version
 inline constexpr int kSessionTokenBytes = 32;
 inline constexpr int kLoginTokenBytes = 32;
 inline constexpr int kSessionDays = 30;
+// Live sessions a player may hold (every log-in opens one); beyond it the oldest is
+// dropped. Well above the copies of the client one player runs at once, because a
+// dropped session leaves its running client refused until it starts again.
+inline constexpr int kSessionsPerPlayerMax = 16;
 inline constexpr size_t kMaxBodyBytes = 64 * 1024;
 inline constexpr int kWorkerThreads = 64;  // one per keep-alive client: a worker holds its connection
 inline constexpr int kListenBacklog = 256;

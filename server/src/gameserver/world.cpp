@@ -1,10 +1,5 @@
 #include "gameserver/world.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <filesystem>
-
 #include "gameserver/game/decks.h"
 #include "gameserver/game/world_history.h"
 #include "gameserver/rules.h"
@@ -13,26 +8,10 @@
 
 namespace GameServer {
 
-namespace {
-
-// The world file holds the players' (hashed) secrets: its folder is made private and the
-// file is created readable by its owner only, before SQLite opens it.
-const std::string& PrepareDbFile(const std::string& path) {
-  std::filesystem::path parent = std::filesystem::path(path).parent_path();
-  if (!parent.empty() && !std::filesystem::exists(parent)) {
-    std::filesystem::create_directories(parent);
-    std::filesystem::permissions(parent, std::filesystem::perms::owner_all);
-  }
-  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (fd >= 0) ::close(fd);
-  return path;
-}
-
-}  // namespace
-
 World::World(WorldOptions options)
     : clock_(options.clock ? options.clock : std::make_shared<SystemClock>()),
-      db_(std::make_unique<Db>(PrepareDbFile(options.dbPath))),
+      file_(std::make_unique<WorldFile>(options.dbPath)),
+      db_(std::make_unique<Db>(options.dbPath)),
       seedBase_(options.rngSeed ? *options.rngSeed : (uint64_t(std::random_device{}()) << 32 | std::random_device{}())),
       rng_(seedBase_) {
   MigrateSchema(*db_);

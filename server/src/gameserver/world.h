@@ -11,6 +11,7 @@
 #include "gameserver/calendar.h"
 #include "gameserver/clock.h"
 #include "gameserver/store/db.h"
+#include "gameserver/store/world_file.h"
 
 namespace GameServer {
 
@@ -24,6 +25,8 @@ class World {
  public:
   // Opens (or creates) the database, migrates it, seeds it on first start and brings it
   // up to what this server plays with (the show catalogue, computer decks, a history).
+  // Throws WorldInUse when another program has the same world open; ":memory:" is a
+  // world that lives in memory only.
   explicit World(WorldOptions options);
 
   std::mutex& Lock() { return mutex_; }
@@ -39,6 +42,7 @@ class World {
  private:
   std::mutex mutex_;
   std::shared_ptr<Clock> clock_;
+  std::unique_ptr<WorldFile> file_;  // before db_: made ready and locked before it opens
   std::unique_ptr<Db> db_;
   Calendar calendar_{0};
   uint64_t seedBase_;

@@ -16,6 +16,10 @@ std::string OpenSession(Db& db, int64_t userId, int64_t now) {
   std::string token = RandomHexToken(Rules::kSessionTokenBytes);
   db.Do("DELETE FROM sessions WHERE created_at < ?", now - kSessionSeconds);
   db.Do("INSERT INTO sessions (token_hash, user_id, created_at) VALUES (?, ?, ?)", Sha256Hex(token), userId, now);
+  // The newest sessions stay, by creation and then by insertion order.
+  db.Do("DELETE FROM sessions WHERE user_id = ? AND rowid NOT IN "
+        "(SELECT rowid FROM sessions WHERE user_id = ? ORDER BY created_at DESC, rowid DESC LIMIT ?)",
+        userId, userId, Rules::kSessionsPerPlayerMax);
   return token;
 }
 

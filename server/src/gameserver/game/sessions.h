@@ -10,7 +10,8 @@ class Db;
 
 inline constexpr const char* kSessionCookie = "rv_session";
 
-// Stores a new session for the user and returns its token (for the cookie).
+// Stores a new session for the user and returns its token (for the cookie). Expired
+// sessions go, and so does the user's oldest beyond Rules::kSessionsPerPlayerMax.
 std::string OpenSession(Db& db, int64_t userId, int64_t now);
 // The user of a live session, or 0.
 int64_t SessionUser(Db& db, const std::string& token, int64_t now);

@@ -3,6 +3,7 @@
 
 #include "gameserver/game/accounts.h"
 #include "gameserver/game/catalogue.h"
+#include "gameserver/game/names.h"
 #include "gameserver/game/news.h"
 #include "gameserver/game/roster.h"
 #include "gameserver/game/wrestler_factory.h"
@@ -115,10 +116,7 @@ Json NameWrestler(CallContext& ctx) {
   int32_t wrestlerId = ctx.form.Int("wrestler_id");
   std::string name = TrimSpaces(ctx.form.Text("name", Rules::kClientTextMax));
   RequireOwnWrestler(ctx.db, ctx.userId, wrestlerId);
-  size_t length = Utf8Length(name).value_or(0);
-  if (length < size_t(Rules::kWrestlerNameMin) || length > size_t(Rules::kWrestlerNameMax))
-    throw Refusal("A wrestler's name has " + std::to_string(Rules::kWrestlerNameMin) + " to " +
-                  std::to_string(Rules::kWrestlerNameMax) + " characters.");
+  RequireFairName(name, Rules::kWrestlerNameMin, Rules::kWrestlerNameMax, "A wrestler's name");
   // The client treats a name holding the placeholder word as not yet named.
   if (ContainsNoCase(name, Rules::kUnnamedPrefix))
     throw Refusal("Pick a name without \"" + std::string(Rules::kUnnamedPrefix) + "\" in it.");

@@ -2,6 +2,7 @@
 // session (the cookie) and answer the user with its token and the season calendar.
 #include "gameserver/game/accounts.h"
 #include "gameserver/game/catalogue.h"
+#include "gameserver/game/names.h"
 #include "gameserver/game/news.h"
 #include "gameserver/http/call_context.h"
 #include "gameserver/http/refusal.h"
@@ -31,10 +32,7 @@ Json GetNewToken(CallContext& ctx) {
   std::string name = TrimSpaces(ctx.form.Text("name", Rules::kClientTextMax));
   std::string appVersion = ctx.form.Text("appVersion", Rules::kClientTextMax);
   std::string platform = ctx.form.Text("platform", Rules::kClientTextMax);
-  size_t length = Utf8Length(name).value_or(0);
-  if (length < size_t(Rules::kRosterNameMin) || length > size_t(Rules::kRosterNameMax))
-    throw Refusal("A roster name has " + std::to_string(Rules::kRosterNameMin) + " to " +
-                  std::to_string(Rules::kRosterNameMax) + " characters.");
+  RequireFairName(name, Rules::kRosterNameMin, Rules::kRosterNameMax, "A roster name");
   if (ctx.db.ScalarInt(0, "SELECT COUNT(*) FROM users WHERE name = ? COLLATE NOCASE", name) > 0)
     throw Refusal("That roster name is taken. Please choose another.");
 

@@ -29,6 +29,8 @@ std::string Envelope(int status, const std::string& message, const Json* members
 
 }  // namespace
 
+std::string RefusalEnvelope(int status, const std::string& message) { return Envelope(status, message, nullptr); }
+
 CallOutput Dispatch(World& world, const Router& router, const CallInput& input) {
   CallOutput out;
   const Route* route = router.Find(input.path);

@@ -18,10 +18,13 @@ struct CallInput {
 
 struct CallOutput {
   int httpStatus = 200;
-  std::string body;       // JSON
+  std::string body;       // JSON, unless contentType says otherwise
   std::string setCookie;  // a Set-Cookie value, or empty
+  std::string contentType = "application/json";
 };
 
 CallOutput Dispatch(World& world, const Router& router, const CallInput& input);
+// The reply envelope of a refused call, without members.
+std::string RefusalEnvelope(int status, const std::string& message);
 
 }  // namespace GameServer

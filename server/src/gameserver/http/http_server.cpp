@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "gameserver/http/dispatch.h"
+#include "gameserver/http/posted_call.h"
 #include "gameserver/http/router.h"
 #include "gameserver/rules.h"
 
@@ -37,16 +38,29 @@ HttpServer::HttpServer(World& world, int keepAliveSeconds) : impl_(std::make_uni
     httplib::default_socket_options(sock);
     impl->listenSocket = sock;
   });
-  svr.Post(".*", [impl = impl_.get()](const httplib::Request& req, httplib::Response& res) {
-    CallInput input;
-    input.path = req.path;
-    for (const auto& [key, value] : req.params) input.fields.emplace(key, value);
-    input.cookieHeader = req.get_header_value("Cookie");
-    CallOutput out = Dispatch(impl->world, impl->router, input);
+  // The body is read here, not by the library: its own form reader stops at a limit of
+  // its own (compiled into the system library), so ours would not be the one that holds.
+  svr.Post(".*", [impl = impl_.get()](const httplib::Request& req, httplib::Response& res,
+                                      const httplib::ContentReader& readBody) {
+    PostedCall call;
+    call.path = req.path;
+    call.host = req.get_header_value("Host");
+    call.cookieHeader = req.get_header_value("Cookie");
+    bool fits = readBody([&](const char* data, size_t length) {
+      if (call.body.size() + length > Rules::kMaxBodyBytes) return false;
+      call.body.append(data, length);
+      return true;
+    });
+    if (!fits) {
+      res.status = 413;
+      res.set_content(RefusalEnvelope(Rules::kStatusRefused, "The request is too large."), "application/json");
+      return;
+    }
+    CallOutput out = AnswerPost(impl->world, impl->router, call);
     res.status = out.httpStatus;
     if (!out.setCookie.empty()) res.set_header("Set-Cookie", out.setCookie);
     res.set_header("Cache-Control", "no-store");
-    res.set_content(out.body, "application/json");
+    res.set_content(out.body, out.contentType);
   });
   svr.set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
     res.status = 500;

@@ -1,7 +1,7 @@
 #pragma once
 // The game server's HTTP side: cpp-httplib on 127.0.0.1 with TCP_NODELAY, a pool of
-// worker threads, a real listen backlog and a cap on request bodies. Every POST goes
-// through Dispatch; anything else is a plain 404.
+// worker threads, a real listen backlog and one cap on request bodies (Rules::kMaxBodyBytes,
+// 413 beyond it). Every POST goes through AnswerPost; anything else is a plain 404.
 #include <memory>
 
 namespace GameServer {

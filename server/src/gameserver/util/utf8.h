@@ -1,6 +1,6 @@
 #pragma once
 // Checks on player-typed texts: valid UTF-8, their length in characters, no control
-// characters, and surrounding white space trimmed.
+// or invisible characters, and surrounding white space trimmed.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +11,10 @@ namespace GameServer {
 std::optional<size_t> Utf8Length(std::string_view text);
 // True when the text holds an ASCII control character (tabs and new lines included).
 bool HasControlCharacters(std::string_view text);
+// True when valid UTF-8 text holds a character that shows nothing or reorders what is
+// shown (zero-width, bidirectional controls, other format characters, spaces other than
+// U+0020), so that two different names could look the same. Checked on names only.
+bool HasInvisibleCharacters(std::string_view text);
 std::string TrimSpaces(std::string_view text);
 
 }  // namespace GameServer
