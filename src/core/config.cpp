@@ -3,15 +3,16 @@
 #include "api/server_address.h"
 #include "platform/app.h"
 #include "platform/log.h"
+#include "shared/season_calendar.h"
 
 namespace {
 Config* g_instance = nullptr;
 
 constexpr int64_t kSecondsPerDay = 86400;
 constexpr int64_t kSecondsPerHour = 3600;
-constexpr int64_t kDaysPerSeason = 26;
-constexpr int64_t kHoursPerWeek = 12;
-constexpr int64_t kWeeksPerSeason = 52;
+constexpr int64_t kDaysPerSeason = SeasonCalendar::kDaysPerSeason;
+constexpr int64_t kHoursPerWeek = SeasonCalendar::kHoursPerWeek;
+constexpr int64_t kWeeksPerSeason = SeasonCalendar::kWeeksPerSeason;
 
 // Whole-number steps of the calendar; every division truncates toward zero,
 // as C++ integer division does, so instants before the start are not clamped.

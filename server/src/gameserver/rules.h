@@ -3,12 +3,14 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "shared/season_calendar.h"
+
 namespace GameServer::Rules {
 
-// Calendar (shared with the client, which derives season and week from "beginning").
-inline constexpr int kSeasonDays = 26;
-inline constexpr int kWeekHours = 12;
-inline constexpr int kWeeksPerSeason = 52;
+// Calendar: the numbers the client reads too (it derives season and week from "beginning").
+inline constexpr int kSeasonDays = SeasonCalendar::kDaysPerSeason;
+inline constexpr int kWeekHours = SeasonCalendar::kHoursPerWeek;
+inline constexpr int kWeeksPerSeason = SeasonCalendar::kWeeksPerSeason;
 
 // Accounts.
 inline constexpr int kStartingBalance = 25000;
