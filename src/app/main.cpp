@@ -11,6 +11,7 @@
 #include "app/app_log.h"
 #include "app/asset_dir.h"
 #include "app/automation.h"
+#include "app/game_session.h"
 #include "app/options.h"
 #include "app/server_choice.h"
 #include "platform/app.h"
@@ -24,7 +25,6 @@
 #include "platform/web_address.h"
 #include "platform/web_client.h"
 #include "scenes/kit/renderer_look.h"
-#include "scenes/game.h"
 #include "scenes/showcase/gallery.h"
 #include "scenes/showcase/kit_showcase.h"
 
@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
   app.versionText = RINGVALE_VERSION_TEXT;
   RegisterKitShowcase(app);
   RegisterGallery(app);
-  std::unique_ptr<Game> session;
+  std::unique_ptr<GameSession> session;
   if (opt.showcase) {
     app.LoadScene(kKitShowcaseScene);
   } else if (opt.gallery) {
@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
   } else {
     GameOptions gameOptions;
     gameOptions.serverUrl = server;
-    session = Game::Start(app, gameOptions, error);
+    session = GameSession::Start(app, gameOptions, error);
     if (!session) {
       std::fprintf(stderr, "ringvale: %s\n", error.c_str());
       if (!offscreen) ShowErrorBox("Ringvale", error);

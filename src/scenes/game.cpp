@@ -1,57 +1,11 @@
 #include "scenes/game.h"
 
-#include <exception>
-
 #include "core/session_constants.h"
-#include "gameserver/embedded_server.h"
-#include "gameserver/store/world_file.h"
 #include "platform/app.h"
-#include "platform/file_settings.h"
-#include "platform/log.h"
-#include "platform/paths.h"
-#include "platform/settings.h"
 #include "scenes/main_scene.h"
 #include "scenes/start_scene.h"
 
 void RegisterGameScenes(App& app, const std::string& apiUrl) {
   app.RegisterScene(kStartSceneName, [apiUrl](View& root) { BuildStartScene(root, apiUrl); });
   app.RegisterScene(kMainSceneName, [](View& root) { BuildMainScene(root); });
-}
-
-std::unique_ptr<Game> Game::Start(App& app, const GameOptions& options, std::string& error) {
-  std::unique_ptr<Game> game(new Game());
-  if (options.serverUrl.empty()) {
-    std::filesystem::path world = options.worldFile;
-    if (world.empty()) {
-      if (!Paths::EnsurePrivateDir(Paths::DataDir(), &error)) return nullptr;
-      world = Paths::DataDir() / "world.db";
-    }
-    GameServer::EmbeddedServerOptions local;
-    local.dbPath = world.string();
-    try {
-      game->localServer_ = GameServer::EmbeddedServer::Start(local);
-    } catch (const GameServer::WorldInUse&) {
-      // Two copies on one world would each serve it under a lock the other cannot see.
-      error = "Ringvale is already running with the data folder " + world.parent_path().string() +
-              ". Close that copy first, or give this one a folder of its own with --data-dir DIR.";
-      return nullptr;
-    } catch (const std::exception& e) {
-      error = std::string("the local game server could not start: ") + e.what();
-      return nullptr;
-    }
-    game->apiUrl_ = game->localServer_->BaseUrl();
-    Log::Info("Playing against the local game server");
-  } else {
-    game->apiUrl_ = options.serverUrl;
-  }
-  // The token and the news counters belong to one server: the local world
-  // keeps its own store whatever port it listens on today.
-  Settings::SetCurrent(options.settings ? options.settings : FileSettings::ForServer(options.serverUrl));
-  RegisterGameScenes(app, game->apiUrl_);
-  app.LoadScene(kStartSceneName);
-  return game;
-}
-
-Game::~Game() {
-  if (localServer_) localServer_->Stop();
 }
