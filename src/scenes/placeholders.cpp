@@ -5,7 +5,6 @@
 #include "scenes/shell/placeholder.h"
 
 namespace Templates {
-Template WrestlersComponent() { return PlaceholderScreen("WrestlersComponent", "Roster", PlaceholderClose::Stays); }
 Template TrainComponent() { return PlaceholderScreen("TrainComponent", "Training", PlaceholderClose::Stays); }
 Template StoreComponent() { return PlaceholderScreen("StoreComponent", "Store", PlaceholderClose::Stays); }
 Template CommunityComponent() { return PlaceholderScreen("CommunityComponent", "Community", PlaceholderClose::Stays); }
@@ -17,7 +16,6 @@ Template AllShowsComponent() { return PlaceholderScreen("AllShowsComponent", "Al
 Template ChangeGearComponent() { return PlaceholderScreen("ChangeGearComponent", "Ring Gear"); }
 Template CutAPromoComponent() { return PlaceholderScreen("CutAPromoComponent", "Cut a Promo"); }
 Template EnterShowModal() { return PlaceholderScreen("EnterShowModal", "Enter a Show"); }
-Template HireWrestlerComponent() { return PlaceholderScreen("HireWrestlerComponent", "Hire"); }
 Template ManageMoveCardsComponent() { return PlaceholderScreen("ManageMoveCardsComponent", "My Cards"); }
 Template MatchResultsModal() { return PlaceholderScreen("MatchResultsModal", "Results"); }
 Template MoveCardsComponent() { return PlaceholderScreen("MoveCardsComponent", "Move Cards"); }

@@ -1,44 +1,16 @@
 #include "scenes/shell/header.h"
 
-#include "core/config.h"
 #include "core/game_manager.h"
-#include "models/coin.h"
-#include "models/user.h"
-#include "platform/culture.h"
 #include "platform/image.h"
 #include "platform/text.h"
 #include "platform/view.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/placement.h"
 #include "scenes/kit/theme.h"
+#include "scenes/shell/coin_pill.h"
 
 using namespace Theme;
 using Kit::At;
-
-namespace {
-// The held user's balance, "12,500"; 0 before any user is held.
-std::string BalanceText(const Ptr<Models::User>& user) {
-  return FormatNumber(user ? user->GetCurrentBalance()->newBalance : 0, "n0");
-}
-
-// The pill shows the balance when "Main" starts and follows every update of
-// the held user for as long as the header lives.
-void BuildCoinPill(View& header) {
-  Kit::ImageHandle pill = Kit::Panel(header, "coinBalance", At({0, 0.5f}, {340, 96}, {184, 0}, {0, 0.5f}), kArena,
-                                     48, kLine, kOutline);
-  Kit::Picture(pill, "Icon", "icons/coins", At({0, 0.5f}, {64, 64}, {20, 0}, {0, 0.5f}));
-  TextStyle number = Number(kBodySize, kGold);
-  number.wrap = false;
-  Kit::LabelHandle balance = Kit::Label(pill, "balanceText", "", number, Kit::Inset(100, 0, 24, 0));
-  Config* config = Config::Instance();
-  balance.text.SetText(BalanceText(config ? config->GetUser() : nullptr));
-  if (!config) return;
-  Ref<Text> text(balance.text);
-  config->OnUserUpdate.AddListener(header, [text](Ptr<Models::User> user) {
-    if (text) text->SetText(BalanceText(user));
-  });
-}
-}  // namespace
 
 void BuildHeader(View& root, GameManager& shell) {
   Kit::ImageHandle header = Kit::Panel(root, "Header", RectTransform::Band(0, kHeaderHeight), kSurface);
@@ -52,7 +24,8 @@ void BuildHeader(View& root, GameManager& shell) {
   shell.inboxComp = inbox.view;
   shell.newNewsNote = note.view;
 
-  BuildCoinPill(header);
+  // The balance follows the held user for as long as the header lives.
+  CoinPill(header, At({0, 0.5f}, {340, 96}, {184, 0}, {0, 0.5f}), header.view);
 
   View& block = header.view.CreateChild("seasonWeekComp", At({1, 0.5f}, {420, 120}, {-kMargin, 0}, {1, 0.5f}));
   TextStyle season = Heading(kHeadingSize, kGold, HAlign::Right);

@@ -4,6 +4,7 @@
 #include "core/game_manager.h"
 #include "core/openers/open_cant_afford_modal.h"
 #include "core/openers/open_error_modal.h"
+#include "core/openers/opener.h"
 #include "platform/image.h"
 #include "platform/view.h"
 #include "scenes/kit/kit.h"
@@ -45,4 +46,8 @@ ShellParts BuildShell(View& root) {
   BuildErrorModal(root, shell);
   BuildLoader(root, shell);
   return {shell, tabs, viewer};
+}
+
+void OpenOnShellPanel(Opener& opener) {
+  if (GameManager* shell = GameManager::Instance()) opener.ParentUIContainer = shell->Panel;
 }

@@ -5,6 +5,7 @@
 // the error pop-up and the loader, back to front in that order. What the tabs,
 // the inbox and the viewer show is wired by main_scene.cpp.
 class GameManager;
+class Opener;
 class TabsComponent;
 class View;
 
@@ -15,3 +16,7 @@ struct ShellParts {
 };
 
 ShellParts BuildShell(View& root);
+
+// An opener that a screen's template places: its screens open under the
+// shell's Panel (left unset, with the parent rule's warning, without a shell).
+void OpenOnShellPanel(Opener& opener);
