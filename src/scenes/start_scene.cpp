@@ -189,13 +189,18 @@ SignUpComponent& BuildSignUpPage(View& root, LoginManager& login) {
 }
 
 void BuildRetryModal(View& root, LoginManager& login, SignUpComponent& signUp) {
-  Kit::ModalHandle modal = Kit::ModalFrame(root, "ServerFailureModal", "No connection", {888, 640});
+  Kit::ModalHandle modal =
+      Kit::ModalFrame(root, "ServerFailureModal", StartRetryModal::kUnreachableTitle, {888, 640});
   auto& retry = modal.view.AddComponent<StartRetryModal>();
   retry.modal = modal.view;
+  retry.titleText = modal.title.text;
   retry.loginManager = login;
+  retry.loginRequest = login.GetComponent<API::Session::LoginWithToken::Request>();
+  retry.signUpRequest = signUp.GetComponent<API::Session::GetNewToken::Request>();
   TextStyle s = Body();
   s.valign = VAlign::Top;
-  Kit::Label(modal.body, "Message", StartRetryModal::kMessage, s, Inset(0, 0, 0, kButtonHeight + kMargin));
+  retry.messageText =
+      Kit::Label(modal.body, "Message", StartRetryModal::kMessage, s, Inset(0, 0, 0, kButtonHeight + kMargin)).text;
   Kit::ButtonHandle button =
       Kit::PrimaryButton(modal.body, "Retry", "Try again", At({0.5f, 1}, {600, kButtonHeight}, {0, 0}, {0.5f, 1}));
   retry.actionLabel = button.label.text;
