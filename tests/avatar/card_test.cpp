@@ -7,14 +7,14 @@
 #include "avatar/card_fixture.h"
 #include "platform/app.h"
 #include "platform/log.h"
+#include "support/quiet_log.h"
 
 using Names = std::vector<std::string>;
 
 namespace {
 class Card : public ::testing::Test {
  protected:
-  void SetUp() override { Log::SetEchoToStderr(false); }
-  void TearDown() override { Log::SetEchoToStderr(true); }
+  QuietLog quiet;
   App app;
 };
 

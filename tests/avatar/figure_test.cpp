@@ -11,14 +11,14 @@
 #include "platform/animator.h"
 #include "platform/app.h"
 #include "platform/log.h"
+#include "support/quiet_log.h"
 
 using Names = std::vector<std::string>;
 
 namespace {
 class Figure : public ::testing::Test {
  protected:
-  void SetUp() override { Log::SetEchoToStderr(false); }
-  void TearDown() override { Log::SetEchoToStderr(true); }
+  QuietLog quiet;
   // Renders the keys on a fresh figure and returns the parts seen.
   Names Show(const std::string& body, const std::string& gear, int champion = 0, int head = 4) {
     f = BuildFigure(app.SceneRoot());

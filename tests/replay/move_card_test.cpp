@@ -7,6 +7,7 @@
 
 #include "platform/app.h"
 #include "platform/log.h"
+#include "support/quiet_log.h"
 #include "platform/template.h"
 #include "replay/move_card_fixture.h"
 
@@ -15,8 +16,7 @@ using Names = std::vector<std::string>;
 namespace {
 class MoveCardView : public ::testing::Test {
  protected:
-  void SetUp() override { Log::SetEchoToStderr(false); }
-  void TearDown() override { Log::SetEchoToStderr(true); }
+  QuietLog quiet;
   App app;
 };
 

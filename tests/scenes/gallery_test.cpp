@@ -8,11 +8,12 @@
 #include "platform/animator.h"
 #include "platform/app.h"
 #include "platform/log.h"
+#include "support/quiet_log.h"
 #include "platform/ui_driver.h"
 #include "scenes/showcase/gallery.h"
 
 TEST(Gallery, BuildsEveryPieceWithoutAWarningAndPlaysItsMotion) {
-  Log::SetEchoToStderr(false);
+  QuietLog quiet;
   App app;
   RegisterGallery(app);
   LogCapture log;
@@ -30,5 +31,4 @@ TEST(Gallery, BuildsEveryPieceWithoutAWarningAndPlaysItsMotion) {
   auto* card = ui.Find(motion + "MoveCard")->GetComponent<Animator>();
   EXPECT_EQ(figure->History(), (std::vector<std::string>{"isHit", "isAttacking"}));
   EXPECT_EQ(card->History(), (std::vector<std::string>{"dropCard", "kickout", "dropCard"}));
-  Log::SetEchoToStderr(true);
 }

@@ -20,6 +20,7 @@
 #include "platform/app.h"
 #include "platform/image.h"
 #include "platform/log.h"
+#include "support/quiet_log.h"
 #include "platform/render/tween_player.h"
 #include "platform/template.h"
 #include "platform/text.h"
@@ -36,8 +37,7 @@ using Names = std::vector<std::string>;
 namespace {
 class ScenePieces : public ::testing::Test {
  protected:
-  void SetUp() override { Log::SetEchoToStderr(false); }
-  void TearDown() override { Log::SetEchoToStderr(true); }
+  QuietLog quiet;
   App app;
 };
 
