@@ -133,11 +133,11 @@ bool AutomationRunner::Run(const std::vector<AutomationStep>& steps, std::ostrea
     std::string found;
     bool ok = true;
     if (s.verb == "tap") {
-      UiResult r = ui.Tap(s.path);
+      UiResult r = hooks_.hands ? hooks_.hands->Tap(s.path) : ui.Tap(s.path);
       ok = r.ok;
       found = r.error;
     } else if (s.verb == "type") {
-      UiResult r = ui.Type(s.path, s.arg);
+      UiResult r = hooks_.hands ? hooks_.hands->Type(s.path, s.arg) : ui.Type(s.path, s.arg);
       ok = r.ok;
       found = r.error;
     } else if (s.verb == "wait") {

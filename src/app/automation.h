@@ -19,7 +19,18 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ui_driver.h"
+
 class App;
+
+// How the steps that act as a player reach the app. Without hands of its
+// own, a run taps and types through the UI driver, offscreen.
+class PlayerHands {
+ public:
+  virtual ~PlayerHands() = default;
+  virtual UiResult Tap(std::string_view path) = 0;
+  virtual UiResult Type(std::string_view path, std::string_view text) = 0;
+};
 
 struct AutomationStep {
   int line = 0;
@@ -37,6 +48,8 @@ struct AutomationHooks {
   std::function<bool(const std::string& file)> screenshot;
   // How many web requests are in flight.
   std::function<size_t()> requestsInFlight;
+  // The player's hands; null: the UI driver's.
+  PlayerHands* hands = nullptr;
   // Wall-clock seconds a single wait may spend holding for web replies.
   double maxHoldSeconds = 60;
 };

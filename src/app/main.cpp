@@ -14,6 +14,7 @@
 #include "app/game_session.h"
 #include "app/options.h"
 #include "app/server_choice.h"
+#include "app/window_hands.h"
 #include "platform/app.h"
 #include "platform/log.h"
 #include "platform/file_settings.h"
@@ -27,6 +28,23 @@
 #include "scenes/kit/renderer_look.h"
 #include "scenes/showcase/gallery.h"
 #include "scenes/showcase/kit_showcase.h"
+
+namespace {
+// The player's window, or null (with the reason on stderr) when none opens.
+std::unique_ptr<GameWindow> OpenWindow(App& app, const AppOptions& opt, const std::string& assets) {
+  WindowOptions window;
+  window.width = opt.windowW;
+  window.height = opt.windowH;
+  window.assetDir = assets;
+  window.look = Theme::Look();
+  auto game = std::make_unique<GameWindow>(app, window);
+  if (!game->Ok()) {
+    std::fprintf(stderr, "ringvale: no window could be opened (try --screenshot FILE to draw offscreen)\n");
+    return nullptr;
+  }
+  return game;
+}
+}  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -47,7 +65,7 @@ int main(int argc, char** argv) {
   }
   if (!opt.dataDir.empty()) Paths::SetDataDir(opt.dataDir);
   AppLogFile logFile(Paths::StateDir());
-  bool offscreen = !opt.screenshot.empty() || !opt.automation.empty();
+  bool offscreen = !opt.inWindow && (!opt.screenshot.empty() || !opt.automation.empty());
   Log::Info(std::string("Ringvale ") + RINGVALE_VERSION_TEXT + " starting" + (offscreen ? " offscreen" : ""));
   FileSettings clientSettings(Paths::ConfigDir() / "client.settings");
   const std::string server = ChooseServer(opt, clientSettings);
@@ -94,6 +112,20 @@ int main(int argc, char** argv) {
     AutomationHooks hooks;
     hooks.screenshot = [&](const std::string& file) { return SaveScreenshot(app, file, width, height, assets, Theme::Look()); };
     hooks.requestsInFlight = [] { return WebClient::Instance().InFlight(); };
+    if (opt.inWindow) {
+      // The same steps through the real window: mouse and keyboard events
+      // in, the window's own renderer out, screenshots read back from it.
+      std::unique_ptr<GameWindow> window = OpenWindow(app, opt, assets);
+      if (!window) return 1;
+      WindowHands hands(app, *window);
+      hooks.hands = &hands;
+      hooks.screenshot = [&](const std::string& file) { return window->SaveScreenshot(file); };
+      AutomationRunner runner(app, hooks);
+      if (!runner.Run(*steps, std::cerr)) return 1;
+      if (opt.screenshot.empty()) return 0;
+      app.Advance(opt.after);
+      return window->SaveScreenshot(opt.screenshot) ? 0 : 1;
+    }
     AutomationRunner runner(app, hooks);
     if (!runner.Run(*steps, std::cerr)) return 1;
     if (opt.screenshot.empty()) return 0;
@@ -107,17 +139,9 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  WindowOptions window;
-  window.width = opt.windowW;
-  window.height = opt.windowH;
-  window.assetDir = assets;
-  window.look = Theme::Look();
-  GameWindow game(app, window);
-  if (!game.Ok()) {
-    std::fprintf(stderr, "ringvale: no window could be opened (try --screenshot FILE to draw offscreen)\n");
-    return 1;
-  }
-  game.Run();
+  std::unique_ptr<GameWindow> game = OpenWindow(app, opt, assets);
+  if (!game) return 1;
+  game->Run();
   Log::Info("Ringvale closed");
   return 0;
 }

@@ -34,6 +34,8 @@ std::string UsageText() {
          "  --screenshot FILE      draw offscreen without a display, write FILE as PNG, exit\n"
          "  --after SECONDS        run the game this long before the screenshot (default 0)\n"
          "  --automation FILE      run the UI steps in FILE, offscreen, and exit\n"
+         "  --in-window            with --automation: run the steps in the real window, with\n"
+         "                         mouse and keyboard events (needs a display)\n"
          "  --showcase             open the UI kit showcase\n"
          "  --gallery              open the gallery of figures, wrestler cards and move cards\n";
 }
@@ -79,6 +81,8 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
       if (!value(o.screenshot)) return std::nullopt;
     } else if (a == "--automation") {
       if (!value(o.automation)) return std::nullopt;
+    } else if (a == "--in-window") {
+      o.inWindow = true;
     } else if (a == "--after") {
       if (!value(v)) return std::nullopt;
       char* end = nullptr;
@@ -101,6 +105,10 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
   }
   if (o.showcase && o.gallery) {
     error = "--showcase and --gallery open different scenes: choose one";
+    return std::nullopt;
+  }
+  if (o.inWindow && o.automation.empty()) {
+    error = "--in-window goes with --automation FILE";
     return std::nullopt;
   }
   if (o.saveServer && o.server.empty()) {

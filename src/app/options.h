@@ -17,6 +17,7 @@ struct AppOptions {
   double after = 0;        // --after SECONDS: how long to run before the screenshot
   int windowW = 0, windowH = 0;  // --window WxH
   std::string automation;  // --automation FILE: run a script of UI steps
+  bool inWindow = false;   // --in-window: run that script in the real window
 };
 
 // Parses argv (without the program name). On a mistake returns nothing and

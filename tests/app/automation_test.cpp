@@ -137,6 +137,11 @@ TEST(Options, ParsesTheCommandLine) {
   auto gallery = ParseOptions({"--gallery"}, error);
   ASSERT_TRUE(gallery) << error;
   EXPECT_TRUE(gallery->gallery);
+  EXPECT_FALSE(gallery->inWindow);
+  auto windowed = ParseOptions({"--automation", "steps.txt", "--in-window"}, error);
+  ASSERT_TRUE(windowed) << error;
+  EXPECT_EQ(windowed->automation, "steps.txt");
+  EXPECT_TRUE(windowed->inWindow);
 
   struct Case {
     std::vector<std::string> args;
@@ -151,6 +156,7 @@ TEST(Options, ParsesTheCommandLine) {
       {{"--window", "10x10"}, "--window needs a size like 540x960"},
       {{"--fullscreen"}, "unknown option --fullscreen"},
       {{"--gallery", "--showcase"}, "--showcase and --gallery open different scenes: choose one"},
+      {{"--in-window"}, "--in-window goes with --automation FILE"},
   };
   for (const Case& c : bad) {
     EXPECT_FALSE(ParseOptions(c.args, error)) << c.error;

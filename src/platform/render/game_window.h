@@ -7,7 +7,10 @@
 // until the window is closed or the App asks to quit.
 #include <memory>
 #include <string>
+#include <string_view>
 
+#include "platform/rect.h"
+#include "platform/render/input_router.h"
 #include "platform/render/renderer.h"
 
 class App;
@@ -30,6 +33,24 @@ class GameWindow {
   bool Ok() const;
   // Runs until closed; returns how many frames were drawn.
   long Run();
+
+  // The SDL renderer drawing the window ("opengl", "software", ...).
+  std::string RendererName() const;
+
+  // Input as a player gives it, for automation in the real window: each call
+  // queues the SDL events that a mouse or keyboard would raise, in window
+  // coordinates (turned from canvas units through the window's size and
+  // pixel density as they are now). The next frame's input phase reads them
+  // like any other events.
+  void QueuePress(Vec2 canvasPoint);
+  void QueueMove(Vec2 canvasPoint);  // with the button held
+  void QueueRelease(Vec2 canvasPoint);
+  void QueueText(std::string_view utf8);
+  void QueueKey(InputKey key);
+
+  // Draws the App's current frame in the window and writes what the window
+  // shows as PNG; false, with the reason logged, when it could not.
+  bool SaveScreenshot(const std::string& path);
 
  private:
   struct Impl;
