@@ -3,6 +3,8 @@
 #include "core/game_manager.h"
 #include "core/in_app_notifications_modal.h"
 #include "e2e_fixture.h"
+#include "gameserver/store/db.h"
+#include "gameserver/world.h"
 #include "platform/culture.h"
 #include "platform/text.h"
 #include "platform/view.h"
@@ -89,6 +91,17 @@ TEST_F(RosterGameTest, ANewPlayerHiresAWrestlerAndSeesItOnTheRosterWithOnlyTheNa
   EXPECT_TRUE(Visible(kRow + "/nameBtn"));
   for (const char* hidden : {"enterShowBtn", "awaitingMatchBtn", "movesBtn"})
     EXPECT_FALSE(Visible(kRow + "/" + hidden)) << hidden;
+
+  // The only wrestler gone (fired elsewhere): the emptied roster counts 0.
+  {
+    GameServer::World& world = server_->world();
+    std::lock_guard lock(world.Lock());
+    world.db().Do("UPDATE wrestlers SET fired = 1 WHERE user_id = ?", PlayerId());
+  }
+  Tap(kRoster + "/Toolbar/Toggle/ToggleActive");
+  EXPECT_TRUE(Visible(kRoster + "/noWrestlersWrap/noActiveWrap"));
+  EXPECT_FALSE(Visible(kRow));
+  EXPECT_EQ(TextAt(kRoster + "/wrestlersCountText/Count"), "0/10");
 }
 
 TEST_F(RosterGameTest, AHireThePlayerCannotAffordOpensTheCantAffordPopUp) {

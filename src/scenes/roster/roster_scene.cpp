@@ -1,12 +1,15 @@
 // The roster area's bindings: the roster tab and the hire screen it opens,
 // what their openers open, how their lists are fed (emptied, then rendered),
 // when the roster is fetched again, and which failures reach the shell.
+#include <string>
+
 #include "core/openers/open_cut_a_promo_modal.h"
 #include "core/openers/open_enter_show_modal.h"
 #include "core/openers/open_hire_wrestler_component.h"
 #include "core/openers/open_move_card_modal.h"
 #include "core/openers/open_name_wrestler_modal.h"
 #include "core/openers/open_wrestler_profile.h"
+#include "platform/text.h"
 #include "platform/view.h"
 #include "scenes/list_bindings.h"
 #include "scenes/roster/hire_screen.h"
@@ -56,6 +59,11 @@ Template WrestlersComponent() {
 
     ::WrestlersComponent& screen = s.screen;
     RenderMyWrestlers& list = s.list;
+    // The renderer leaves the count alone for an empty list; an emptied
+    // roster (its last wrestler fired) counts 0 rather than what it had.
+    screen.OnGetMyWrestlersSuccessful.AddListener(list, [&list](Array<Models::UserWrestler>) {
+      if (list.wrestlersCountText) list.wrestlersCountText->SetText(std::string("0") + RenderMyWrestlers::kRosterLimitText);
+    });
     FeedList(screen.OnGetMyWrestlersSuccessful, list);
     // A closed profile may have renamed, retired or fired its wrestler, and
     // a hire adds one: the list is fetched again.

@@ -100,6 +100,7 @@ WrestlersScreen BuildWrestlersScreen(View& root) {
   screen.searchText = field.input;
   Kit::ButtonHandle find = Kit::SecondaryButton(search, "SearchKeyword", "Search", At({1, 0}, {searchWidth, 120}, {0, 0}, {1, 0}));
   Kit::OnTap(find, screen, [&screen] { screen.SearchKeyword(); });
+  field.input.onSubmit.AddListener(screen, [&screen](std::string) { screen.SearchKeyword(); });
   TextStyle help = Small(kWarn);
   View& searchHelp = Kit::Label(search, "showSearchHelp", "Type at least 4 letters of a name.", help,
                                 At({0, 0}, {kCanvasWidth - 2 * kMargin, 48}, {8, 128}, {0, 0})).view;
