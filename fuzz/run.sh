@@ -1,16 +1,23 @@
 #!/bin/sh
-# Builds the reply fuzzer with clang-14, libFuzzer, ASan and UBSan, and runs it.
-#   fuzz/run.sh [SECONDS]            (default 300)
-#   BUILD_DIR=build-fuzz JOBS=4 fuzz/run.sh 600
-#   FUZZER=fuzz_sim fuzz/run.sh      (the match simulation instead; no seed corpus)
-# Crashes, leaks and timeouts are written to $BUILD_DIR/findings/; the corpus
-# grows in $BUILD_DIR/corpus/ from the seeds in fuzz/corpus/.
+# Builds the fuzzers with clang-14, libFuzzer, ASan and UBSan, and runs them one after
+# the other: the reply fuzzer (replies), the local server's calls (server) and the
+# match simulation (sim).
+#   fuzz/run.sh [SECONDS] [replies|server|sim|all]   (default 300 seconds each, replies)
+#   RUNS=10000000 WORKERS=4 fuzz/run.sh 0 server     (a number of inputs in all instead of a time)
+#   BUILD_DIR=build-fuzz JOBS=4 WORKERS=4 fuzz/run.sh 600 all
+#   FUZZER=fuzz_sim fuzz/run.sh                      (a target by its name)
+# Crashes, leaks and timeouts are written to $BUILD_DIR/findings/; each corpus grows in
+# $BUILD_DIR/corpus/ (replies) or $BUILD_DIR/corpus-<target>/, from the seeds in
+# fuzz/corpus/ (replies) and fuzz/server_corpus/ (server). With WORKERS above 1 that
+# many fuzzing processes share the corpus, each with its log in
+# $BUILD_DIR/findings/fuzz-N.log, and RUNS is shared out among them.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-300}
+which=${2:-${FUZZER:-replies}}
 build=${BUILD_DIR:-$root/build-fuzz}
 jobs=${JOBS:-2}
-fuzzer=${FUZZER:-fuzz_replies}
+workers=${WORKERS:-1}
 
 missing=""
 for package in clang-14 libfuzzer-14-dev libclang-rt-14-dev; do
@@ -22,17 +29,34 @@ if [ -n "$missing" ]; then
   $sudo apt-get install -y --no-install-recommends $missing
 fi
 
+case "$which" in
+  replies | fuzz_replies) targets="fuzz_replies" ;;
+  server | fuzz_server) targets="fuzz_server" ;;
+  sim | fuzz_sim) targets="fuzz_sim" ;;
+  all) targets="fuzz_replies fuzz_server fuzz_sim" ;;
+  *) echo "fuzz/run.sh: unknown fuzzer $which (replies, server, sim or all)" >&2; exit 2 ;;
+esac
+
 cmake -S "$root" -B "$build" -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRINGVALE_FUZZ=ON -DRINGVALE_BENCH=OFF >/dev/null
-cmake --build "$build" --target "$fuzzer" -j "$jobs"
+# shellcheck disable=SC2086
+cmake --build "$build" --target $targets -j "$jobs"
+
+limit="-max_total_time=$seconds"
+if [ -n "${RUNS:-}" ]; then limit="-runs=$(( (RUNS + workers - 1) / workers ))"; fi
+parallel=""
+if [ "$workers" -gt 1 ]; then parallel="-jobs=$workers -workers=$workers"; fi
 
 mkdir -p "$build/findings"
 cd "$build/findings"
-if [ "$fuzzer" = fuzz_replies ]; then
-  mkdir -p "$build/corpus"
-  exec "$build/bin/fuzz_replies" -max_total_time="$seconds" -max_len=16384 -timeout=10 -rss_limit_mb=2048 \
-    -print_final_stats=1 "$build/corpus" "$root/fuzz/corpus"
-fi
-mkdir -p "$build/corpus-$fuzzer"
-exec "$build/bin/$fuzzer" -max_total_time="$seconds" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
-  -print_final_stats=1 "$build/corpus-$fuzzer"
+for target in $targets; do
+  case "$target" in
+    fuzz_replies) corpus="$build/corpus"; seeds="$root/fuzz/corpus"; max=16384 ;;
+    fuzz_server) corpus="$build/corpus-$target"; seeds="$root/fuzz/server_corpus"; max=4096 ;;
+    *) corpus="$build/corpus-$target"; seeds=""; max=4096 ;;
+  esac
+  mkdir -p "$corpus"
+  # shellcheck disable=SC2086
+  "$build/bin/$target" $limit $parallel -max_len=$max -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    "$corpus" $seeds
+done

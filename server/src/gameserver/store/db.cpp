@@ -60,6 +60,8 @@ void Db::Give(const std::string& sql, sqlite3_stmt* stmt) {
   idle_[sql].push_back(stmt);
 }
 
+bool Db::InTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
+
 int64_t Db::LastInsertId() const { return sqlite3_last_insert_rowid(db_); }
 int Db::Changes() const { return sqlite3_changes(db_); }
 
@@ -110,12 +112,14 @@ std::string Query::Text(int column) const {
 }
 bool Query::IsNull(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
 
-Transaction::Transaction(Db& db) : db_(db) { db_.Exec("BEGIN IMMEDIATE"); }
+Transaction::Transaction(Db& db) : db_(db), nested_(db.InTransaction()) {
+  db_.Exec(nested_ ? "SAVEPOINT inner_transaction" : "BEGIN IMMEDIATE");
+}
 
 Transaction::~Transaction() {
   if (open_) {
     try {
-      db_.Exec("ROLLBACK");
+      db_.Exec(nested_ ? "ROLLBACK TO inner_transaction; RELEASE inner_transaction" : "ROLLBACK");
     } catch (...) {
       // Nothing more can be done here; SQLite has already rolled back on most errors.
     }
@@ -123,7 +127,7 @@ Transaction::~Transaction() {
 }
 
 void Transaction::Commit() {
-  db_.Exec("COMMIT");
+  db_.Exec(nested_ ? "RELEASE inner_transaction" : "COMMIT");
   open_ = false;
 }
 

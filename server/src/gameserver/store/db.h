@@ -83,6 +83,9 @@ class Db {
     return q.Int(0);
   }
 
+  // True while a transaction is open on the connection.
+  bool InTransaction() const;
+
   int64_t LastInsertId() const;
   int Changes() const;
   int UserVersion();
@@ -102,7 +105,9 @@ class Db {
 };
 
 // BEGIN IMMEDIATE on construction; ROLLBACK on destruction unless Commit() ran, so a
-// refusal or an error half-way leaves the world as it was.
+// refusal or an error half-way leaves the world as it was. Inside a transaction that is
+// already open it is a savepoint instead, which commits into the outer transaction or
+// rolls back alone (a check that runs many calls and then puts the world back).
 class Transaction {
  public:
   explicit Transaction(Db& db);
@@ -113,6 +118,7 @@ class Transaction {
 
  private:
   Db& db_;
+  bool nested_;
   bool open_ = true;
 };
 
