@@ -1,10 +1,10 @@
 // The local game server from the wire: each input is a short session of calls, with
-// fuzzed paths, form bodies, cookies, Host headers and the passing of game time, all
-// through AnswerPost (the Host check, the form reader and the call dispatch) on an
-// in-memory world that every input finds as it was (its calls run inside a transaction
-// that is rolled back afterwards). Every reply must be an envelope
-// that parses, no call may end in a server error, and after each input the world's
-// invariants must hold (BrokenInvariants). Anything else aborts with what broke.
+// fuzzed paths, form bodies, cookies, Host headers and the passing of game time (with the
+// show calendar catching up), all through AnswerPost (the Host check, the form reader and
+// the call dispatch) on an in-memory world that every input finds as it was (its calls
+// run inside a transaction that is rolled back afterwards). Every reply must be an
+// envelope that parses, no call may end in a server error, and after each input the
+// world's invariants must hold (BrokenInvariants). Anything else aborts with what broke.
 //
 // Calls are mostly built from the contract table, so each call gets its own form fields
 // with values of their kinds, and the ids the replies mention are fed back as field
@@ -23,6 +23,7 @@
 #include "contract/contract_table.h"
 #include "fuzz_input.h"
 #include "gameserver/clock.h"
+#include "gameserver/game/calendar_catch_up.h"
 #include "gameserver/game/world_invariants.h"
 #include "gameserver/http/posted_call.h"
 #include "gameserver/http/router.h"
@@ -165,9 +166,13 @@ std::string IntValue(FuzzInput& in) {
   switch (in.In<int>(0, 6)) {
     case 0:
     case 1:
-    case 2:
-      if (!state->ids.empty()) return std::to_string(state->ids[in.In<size_t>(0, state->ids.size() - 1)]);
-      return "1";
+    case 2: {
+      // Mostly one of the ids the last replies named (a card just listed, a wrestler
+      // just hired), else any id seen in this input.
+      if (state->ids.empty()) return "1";
+      size_t last = state->ids.size() - 1;
+      return std::to_string(state->ids[in.In<size_t>(0, in.Byte() < 192 && last > 7 ? 7 : last)]);
+    }
     case 3: return std::to_string(in.In<int>(-2, 60));
     case 4: return std::to_string(in.In<int32_t>(INT32_MIN, INT32_MAX));
     case 5: return std::to_string(in.In<int>(0, 20000));
@@ -228,8 +233,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int n = 0; n < kMaxCallsPerInput && in.Remaining() > 0; ++n) {
     uint8_t op = in.Byte();
     if (op >= 240) {
-      // Time passes: up to three game days (weeks, offers and show cards roll on).
+      // Time passes: up to three game days (weeks, offers and show cards roll on). The
+      // calendar catches up here rather than quietly inside the next call, so that a
+      // failure to draw or run a card is seen.
       s.clock->Advance(in.In<int64_t>(0, 3 * 24 * 3600));
+      std::lock_guard<std::mutex> lock(s.world->Lock());
+      try {
+        GameServer::CatchUpCalendar(*s.world, s.world->Now());
+      } catch (const std::exception& error) {
+        Broke(std::string("the calendar could not catch up: ") + error.what());
+      }
       continue;
     }
     GameServer::PostedCall call;
