@@ -52,6 +52,11 @@ void App::RunFrame(Ticks now) {
   if (now > now_) now_ = now;
   ++frame_;
   inFrame_ = true;
+  // A change asked for between frames, by a handler that has returned since.
+  if (!pendingScene_.empty()) SwitchScene();
+  // Components created since the last Start pass (late in the last frame, or
+  // between frames) start before any input reaches them.
+  RunStarts();
   RunHooks(FramePhase::Input);
   RunStarts();
   RunSequences();
@@ -80,7 +85,7 @@ bool App::AdvanceUntil(const std::function<bool()>& done, double maxSeconds) {
 
 int App::AddHook(FramePhase phase, std::function<void()> hook) {
   int id = nextHook_++;
-  hooks_.push_back({id, phase, std::move(hook)});
+  hooks_.push_back({id, phase, std::make_shared<std::function<void()>>(std::move(hook))});
   return id;
 }
 
@@ -89,10 +94,18 @@ void App::RemoveHook(int id) {
 }
 
 void App::RunHooks(FramePhase phase) {
-  std::vector<std::function<void()>> due;
+  // The hooks of this phase as the phase begins; each is looked up again
+  // before it runs, so one that an earlier hook removed is skipped. The
+  // function is held while it runs, so a hook may remove itself.
+  std::vector<int> due;
   for (auto& h : hooks_)
-    if (h.phase == phase) due.push_back(h.fn);
-  for (auto& fn : due) Guarded("A frame hook", fn);
+    if (h.phase == phase) due.push_back(h.id);
+  for (int id : due) {
+    auto it = std::find_if(hooks_.begin(), hooks_.end(), [id](const Hook& h) { return h.id == id; });
+    if (it == hooks_.end()) continue;
+    std::shared_ptr<std::function<void()>> fn = it->fn;
+    Guarded("A frame hook", *fn);
+  }
 }
 
 void App::RegisterScene(std::string name, SceneBuilder builder) {
@@ -105,7 +118,7 @@ void App::LoadScene(std::string name) {
     return;
   }
   pendingScene_ = std::move(name);
-  if (!inFrame_) SwitchScene();
+  if (!inFrame_ && frame_ == 0) SwitchScene();
 }
 
 void App::SwitchScene() {
@@ -155,6 +168,10 @@ void App::EndConstruction() {
 void App::QueueAwake(Component& c) { pendingAwake_.emplace_back(&c); }
 void App::QueueStart(Component& c) { pendingStart_.emplace_back(&c); }
 
+void App::RunPendingStarts() {
+  if (inFrame_) RunStarts();
+}
+
 void App::RunStarts() {
   // A Start may create components that are active at once; they start in the
   // same pass. The bound guards against a Start that endlessly creates more.
@@ -198,6 +215,18 @@ void App::ResumeSequence(detail::SequenceState& s) {
   s.running = false;
 }
 
+bool App::UntilHolds(detail::SequenceState& s) {
+  // A condition that throws ends its sequence, as an exception inside the
+  // sequence itself does; the frame goes on.
+  bool holds = false, threw = true;
+  Guarded("A sequence's wait condition", [&] {
+    holds = s.until();
+    threw = false;
+  });
+  if (threw) s.stopped = true;
+  return holds;
+}
+
 void App::RunSequences() {
   struct Due {
     Ticks key;
@@ -215,7 +244,7 @@ void App::RunSequences() {
         due.push_back({now_, s->order, s});
         break;
       case detail::WaitKind::Until:
-        if (!s->until || s->until()) due.push_back({now_, s->order, s});
+        if (!s->until || UntilHolds(*s)) due.push_back({now_, s->order, s});
         break;
       case detail::WaitKind::None:
         break;

@@ -1,8 +1,13 @@
 #pragma once
 // App: the main-thread frame loop and the scene holder. One App exists at a
 // time; App::Current() reaches it. Each frame, in order:
-//   input hooks, pending Starts, due sequences, poll hooks (web requests),
-//   draw hooks, frees of destroyed views, then a requested scene change.
+//   a scene change asked for between frames, pending Starts, input hooks,
+//   the Starts that input caused, due sequences, poll hooks (web requests),
+//   draw hooks, frees of destroyed views, then a scene change asked for
+//   during the frame.
+// So no tap, sequence or web reply reaches a component before its Start, even
+// one cloned late in the previous frame, and a scene change never frees the
+// code that asked for it.
 // Time is whatever the caller passes to RunFrame: the client's main loop
 // passes the real clock, tests call Advance() to run fixed frames of a manual
 // clock, so five seconds of game take no wall time.
@@ -44,12 +49,27 @@ class App {
   bool AdvanceUntil(const std::function<bool()>& done, double maxSeconds);
   Ticks FrameStep() const { return kTicksPerSecond / (targetFrameRate > 0 ? targetFrameRate : 60); }
 
+  // Hooks run in their phase of every frame, in the order they were added. A
+  // hook added during its phase first runs in the next frame; one removed
+  // during its phase does not run again, not even later in that phase.
   int AddHook(FramePhase phase, std::function<void()> hook);
   void RemoveHook(int id);
 
-  // Scenes: builders registered by name; LoadScene takes effect at the end of
-  // the current frame (or at once when no frame is running). Views kept with
-  // KeepAcrossScenes survive the change.
+  // Whether a frame is being run.
+  bool InFrame() const { return inFrame_; }
+  // Runs the Starts that are due now. The frame loop runs them before and
+  // after input; an input router runs them again before each tap it hands
+  // out, so a screen opened by one tap has started before a second tap in
+  // the same frame reaches it. Outside a frame it does nothing: Start
+  // belongs to a frame.
+  void RunPendingStarts();
+
+  // Scenes: builders registered by name. LoadScene asked for during a frame
+  // takes effect at the end of that frame; asked for between frames (from a
+  // callback or a test's tap), at the start of the next one, so the view
+  // whose handler asked is never freed under it. Before the first frame it
+  // takes effect at once, so start-up and tests can look at the scene right
+  // after loading it. Views kept with KeepAcrossScenes survive the change.
   using SceneBuilder = std::function<void(View& root)>;
   void RegisterScene(std::string name, SceneBuilder builder);
   void LoadScene(std::string name);
@@ -68,7 +88,12 @@ class App {
   Orientation orientation = Orientation::Portrait;
   std::string versionText = "0.0.0";
 
-  // Engine internals used by views, components and sequences.
+ private:
+  // Engine internals: what views, components and construction scopes ask of
+  // the frame loop.
+  friend class View;
+  friend class Component;
+  friend class ConstructionScope;
   void BeginConstruction();
   void EndConstruction();
   bool Constructing() const { return !constructionMarks_.empty(); }
@@ -78,9 +103,9 @@ class App {
   std::shared_ptr<detail::SequenceState> AddSequence(Component& owner);
   void ResumeSequence(detail::SequenceState& s);
 
- private:
   void RunStarts();
   void RunSequences();
+  bool UntilHolds(detail::SequenceState& s);
   void FreeGraveyard();
   void SwitchScene();
   void RunHooks(FramePhase phase);
@@ -107,7 +132,7 @@ class App {
   struct Hook {
     int id;
     FramePhase phase;
-    std::function<void()> fn;
+    std::shared_ptr<std::function<void()>> fn;
   };
   std::vector<Hook> hooks_;
   int nextHook_ = 1;

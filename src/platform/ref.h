@@ -27,8 +27,11 @@ class Ref {
     ptr_ = nullptr;
     life_.reset();
   }
-  // Same target, alive or not.
+  // Whether this refers to `target` and the target is still alive (false
+  // for a destroyed target, even the one this was made from).
   bool Is(const T* target) const { return ptr_ == target && Get() != nullptr; }
+  // Equal when both reach the same live target, or neither reaches any (so
+  // every Ref to a destroyed target equals an empty one).
   friend bool operator==(const Ref& a, const Ref& b) { return a.Get() == b.Get(); }
   const std::weak_ptr<void>& Token() const { return life_; }
 

@@ -16,9 +16,14 @@
 // was entered in. Waits due in the same frame resume by deadline, then in the
 // order their sequences were started.
 //
-// Objects that own resources must not be created as temporaries inside a
-// co_await expression (g++ 12 destroys such temporaries twice): name them
-// first, or pass them as plain by-value arguments of the awaited call.
+// g++ 12 destroys twice a lambda, or an aggregate (a struct without
+// constructors, brace-initialised), that is created as a temporary inside a
+// co_await expression, also when it is only an argument of the awaited call.
+// When it owns something (a lambda capturing a shared_ptr or a string by
+// value), that frees it twice: name such a lambda or aggregate first.
+// Temporaries of classes with constructors (std::string, std::shared_ptr,
+// std::function) are destroyed once, and so are lambdas that capture only
+// references or plain values, whose destruction does nothing.
 //
 // Stopping (StopSequence, hiding or destroying the owner's view) is final: a
 // stopped sequence is never resumed. A sequence that stops itself or destroys
@@ -150,17 +155,28 @@ struct UntilAwaiter {
 // Resumes `seconds` after the moment the sequence was due (at least one frame later).
 inline WaitAwaiter Wait(double seconds) { return {SecondsToTicks(seconds)}; }
 inline NextFrameAwaiter NextFrame() { return {}; }
-// Resumes in the first later frame in which `predicate` holds.
+// Resumes in the first later frame in which `predicate` holds. A predicate
+// that throws is logged and ends the sequence.
 //
-// g++ 12 destroys a lambda or brace-initialised temporary that is created
-// inside a co_await expression twice. A predicate that owns something (a
-// lambda capturing a shared_ptr by value) must therefore be named first:
+// A temporary lambda that owns a capture would be destroyed twice (see the
+// top of this file), so Until refuses it at compile time; name it first:
 //   auto done = [request] { return request->Done(); };
 //   co_await Until(done);
-// A temporary lambda that captures only references is safe and allowed.
+// Temporary lambdas that capture only references or plain values are fine,
+// and so is a std::function temporary made from a named lambda (one made from
+// a lambda written inside the co_await is still a lambda temporary).
+namespace detail {
+// What g++ 12 destroys twice when it is a temporary of a co_await
+// expression and has something to destroy: aggregates, and lambdas with
+// captures. A lambda cannot be told from other classes, but one with
+// captures has no copy assignment, which std::function and the like have.
+template <class T>
+inline constexpr bool kUnsafeAwaitTemporary =
+    !std::is_trivially_destructible_v<T> && (std::is_aggregate_v<T> || !std::is_copy_assignable_v<T>);
+}  // namespace detail
 template <class F>
 UntilAwaiter Until(F&& predicate) {
-  static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>,
-                "Name a predicate that owns captures before awaiting it (see the note above Until).");
+  static_assert(std::is_lvalue_reference_v<F> || !detail::kUnsafeAwaitTemporary<std::remove_cvref_t<F>>,
+                "Name a predicate lambda that owns captures before awaiting it (see the note above Until).");
   return {std::function<bool()>(std::forward<F>(predicate))};
 }

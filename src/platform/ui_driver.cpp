@@ -2,33 +2,66 @@
 
 #include "platform/app.h"
 #include "platform/button.h"
+#include "platform/render/input_router.h"
 #include "platform/text.h"
 #include "platform/text_input.h"
 #include "platform/view.h"
 
+UiDriver::UiDriver(App& app) : app_(app), input_(std::make_unique<InputRouter>(app)) {}
+UiDriver::~UiDriver() = default;
+
 View* UiDriver::Find(std::string_view path) const { return app_.FindView(path); }
 
+UiResult UiDriver::InFrame(const std::function<UiResult()>& step) {
+  if (app_.InFrame()) return step();
+  UiResult result = UiResult::Fail("the frame ran no input");
+  int hook = app_.AddHook(FramePhase::Input, [&] { result = step(); });
+  app_.RunFrame(app_.Now());
+  app_.RemoveHook(hook);
+  return result;
+}
+
+UiResult UiDriver::Reach(std::string_view path, const View& view, float& x, float& y) const {
+  Rect area = input_->TouchArea(view);
+  if (area.w <= 0 || area.h <= 0) return UiResult::Fail(std::string(path) + " is not on screen");
+  x = area.x + area.w / 2;
+  y = area.y + area.h / 2;
+  View* hit = input_->HitTest({x, y});
+  if (InputRouter::TapHandler(hit) == &view) return {};
+  if (!hit) return UiResult::Fail(std::string(path) + " takes no tap where it is drawn");
+  return UiResult::Fail(std::string(path) + " is covered by " + hit->Path());
+}
+
 UiResult UiDriver::Tap(std::string_view path) {
-  View* v = Find(path);
-  if (!v) return UiResult::Fail("no view at " + std::string(path));
-  if (!v->ActiveInHierarchy()) return UiResult::Fail(std::string(path) + " is hidden");
-  auto* button = v->GetComponent<Button>();
-  if (!button) return UiResult::Fail(std::string(path) + " is not a button");
-  if (!button->interactable) return UiResult::Fail(std::string(path) + " is not interactable");
-  button->Click();
-  return {};
+  return InFrame([&]() -> UiResult {
+    View* v = Find(path);
+    if (!v) return UiResult::Fail("no view at " + std::string(path));
+    if (!v->ActiveInHierarchy()) return UiResult::Fail(std::string(path) + " is hidden");
+    auto* button = v->GetComponent<Button>();
+    if (!button) return UiResult::Fail(std::string(path) + " is not a button");
+    if (!button->interactable) return UiResult::Fail(std::string(path) + " is not interactable");
+    float x = 0, y = 0;
+    if (UiResult r = Reach(path, *v, x, y); !r) return r;
+    input_->PointerDown({x, y});
+    input_->PointerUp({x, y});
+    return {};
+  });
 }
 
 UiResult UiDriver::Type(std::string_view path, std::string_view text, bool submit) {
-  View* v = Find(path);
-  if (!v) return UiResult::Fail("no view at " + std::string(path));
-  if (!v->ActiveInHierarchy()) return UiResult::Fail(std::string(path) + " is hidden");
-  auto* input = v->GetComponent<TextInput>();
-  if (!input) return UiResult::Fail(std::string(path) + " is not a text input");
-  if (!input->interactable) return UiResult::Fail(std::string(path) + " is not interactable");
-  input->SetText(text);
-  if (submit) input->Submit();
-  return {};
+  return InFrame([&]() -> UiResult {
+    View* v = Find(path);
+    if (!v) return UiResult::Fail("no view at " + std::string(path));
+    if (!v->ActiveInHierarchy()) return UiResult::Fail(std::string(path) + " is hidden");
+    auto* input = v->GetComponent<TextInput>();
+    if (!input) return UiResult::Fail(std::string(path) + " is not a text input");
+    if (!input->interactable) return UiResult::Fail(std::string(path) + " is not interactable");
+    float x = 0, y = 0;
+    if (UiResult r = Reach(path, *v, x, y); !r) return r;
+    input->SetText(text);
+    if (submit) input->Submit();
+    return {};
+  });
 }
 
 void UiDriver::Advance(double seconds) { app_.Advance(seconds); }
@@ -45,18 +78,27 @@ const std::string* FirstText(const View& v) {
     if (auto* t = FirstText(*c)) return t;
   return nullptr;
 }
-void Dump(const View& v, const std::string& prefix, std::string& out) {
+}  // namespace
+
+void UiDriver::Dump(const View& v, const std::string& prefix, std::string& out) const {
   for (View* c : v.Children()) {
     if (!c->ActiveSelf()) continue;
     std::string path = prefix.empty() ? c->Name() : prefix + "/" + c->Name();
     out += path;
     if (auto* t = OwnText(*c)) out += " \"" + *t + "\"";
-    if (auto* b = c->GetComponent<Button>(); b && b->CanClick()) out += " [tap]";
+    if (auto* b = c->GetComponent<Button>(); b && b->CanClick()) {
+      float x = 0, y = 0;
+      UiResult reach = Reach(path, *c, x, y);
+      if (reach) {
+        out += " [tap]";
+      } else if (size_t at = reach.error.find(" is covered by "); at != std::string::npos) {
+        out += " [covered by " + reach.error.substr(at + 15) + "]";
+      }
+    }
     out += '\n';
     Dump(*c, path, out);
   }
 }
-}  // namespace
 
 std::string UiDriver::TextOf(std::string_view path) const {
   View* v = Find(path);

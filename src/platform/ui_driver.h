@@ -1,12 +1,21 @@
 #pragma once
 // UiDriver: plays a player's part in tests and automation. Views are named by
 // path from the scene root (or from the views kept across scenes). It refuses
-// what a player could not do: tapping a hidden, missing or non-interactable
-// button, typing into a hidden field.
+// what a player could not do: tapping a hidden, missing, non-interactable or
+// covered button, typing into a hidden or covered field.
+//
+// A tap goes where a player's tap goes: inside a frame of the App, through
+// the same layout and hit testing as the window's input, at the middle of the
+// part of the button that is on screen. When something else would take the
+// tap there (a pop-up's dim, a panel drawn on top), the tap fails and names
+// the path of what covered the button. No display is needed.
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 class App;
+class InputRouter;
 class View;
 
 struct UiResult {
@@ -18,9 +27,14 @@ struct UiResult {
 
 class UiDriver {
  public:
-  explicit UiDriver(App& app) : app_(app) {}
+  explicit UiDriver(App& app);
+  ~UiDriver();
+  UiDriver(const UiDriver&) = delete;
+  UiDriver& operator=(const UiDriver&) = delete;
 
   View* Find(std::string_view path) const;
+  // Taps the button at `path` in a frame of its own (run at the current time,
+  // so no game time passes); inside a running frame, in that frame.
   UiResult Tap(std::string_view path);
   // Replaces the field's text as if typed, then optionally submits it.
   UiResult Type(std::string_view path, std::string_view text, bool submit = false);
@@ -30,9 +44,21 @@ class UiDriver {
   // Text below it. Empty when there is none.
   std::string TextOf(std::string_view path) const;
   bool IsVisible(std::string_view path) const;
-  // Every active view: path, text (if any) and "[tap]" where a tap would land.
+  // Every active view: path, text (if any), and for each button "[tap]" where
+  // a tap would land or "[covered by PATH]" where something else would take it.
   std::string DumpTree() const;
 
+  // The input router the driver's taps go through.
+  InputRouter& Input() { return *input_; }
+
  private:
+  // Runs `step` inside a frame: a frame of its own when none is running.
+  UiResult InFrame(const std::function<UiResult()>& step);
+  // Where a player would touch the view at `path` (which must carry a
+  // component a tap is handed to), or why they could not.
+  UiResult Reach(std::string_view path, const View& view, float& x, float& y) const;
+  void Dump(const View& v, const std::string& prefix, std::string& out) const;
+
   App& app_;
+  std::unique_ptr<InputRouter> input_;
 };

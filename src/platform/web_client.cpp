@@ -148,7 +148,7 @@ WebClient::WebClient() {
 }
 
 WebClient::~WebClient() {
-  if (hookedApp_ && App::Current() == hookedApp_) static_cast<App*>(hookedApp_)->RemoveHook(hookId_);
+  if (hookedApp_ && App::Current() == hookedApp_) hookedApp_->RemoveHook(hookId_);
   for (WebRequest* r : active_) {
     if (r->easy_) {
       curl_multi_remove_handle(Multi(multi_), Easy(r->easy_));
@@ -280,7 +280,7 @@ struct HookLease {
 void WebClient::HookIntoApp() {
   App* app = App::Current();
   if (!app || app == hookedApp_) return;
-  if (hookedApp_) static_cast<App*>(hookedApp_)->RemoveHook(hookId_);
+  if (hookedApp_) hookedApp_->RemoveHook(hookId_);
   auto lease = std::make_shared<HookLease>();
   lease->onGone = [this, app] {
     if (hookedApp_ == app) {

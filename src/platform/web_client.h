@@ -27,6 +27,7 @@
 #include <utility>
 #include <vector>
 
+class App;
 class Settings;
 
 enum class WebResult {
@@ -181,7 +182,7 @@ class WebClient {
   uint64_t pollCount_ = 0;
   // The App whose poll phase drives us: set while our hook is installed
   // there. The hook's lease clears it when the App drops the hook.
-  void* hookedApp_ = nullptr;
+  App* hookedApp_ = nullptr;
   int hookId_ = 0;
   bool inPoll_ = false;
   uint64_t epoch_ = 1;  // bumped whenever the driving App goes away

@@ -65,14 +65,15 @@ struct Fixture {
   App app;
   int taps = 0;
   Fixture() {
-    View& screen = app.SceneRoot().CreateChild("Screen");
-    auto& ok = screen.CreateChild("Ok").AddComponent<Button>();
+    // Side by side, so that no piece covers another where it is tapped.
+    View& screen = app.SceneRoot().CreateChild("Screen", RectTransform::Fill());
+    auto& ok = screen.CreateChild("Ok", RectTransform::At({0, 0}, {200, 100}, {0, 0}, {0, 0})).AddComponent<Button>();
     ok.onClick.AddListener([this] {
       ++taps;
       app.FindView("Screen/Label")->GetComponent<Text>()->SetText("Tapped");
     });
     screen.CreateChild("Label").AddComponent<Text>("Hello");
-    screen.CreateChild("Name").AddComponent<TextInput>();
+    screen.CreateChild("Name", RectTransform::At({0, 0}, {600, 100}, {0, 200}, {0, 0})).AddComponent<TextInput>();
     screen.CreateChild("Modal").SetActive(false);
   }
   bool Run(const std::string& script, std::string& err, AutomationHooks hooks = {}) {

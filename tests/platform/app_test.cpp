@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/app.h"
+#include "platform/button.h"
 #include "platform/layout.h"
 #include "platform/layout_group.h"
 #include "platform/scroll_view.h"
+#include "platform/ui_driver.h"
 #include "support/test_components.h"
 
 TEST(App, SceneChangeTakesEffectAtTheEndOfTheFrameAndKeepsKeptViews) {
@@ -33,6 +37,69 @@ TEST(App, SceneChangeTakesEffectAtTheEndOfTheFrameAndKeepsKeptViews) {
   EXPECT_EQ(app.FindView("Login"), nullptr);
   app.Advance(1.0 / 60);
   EXPECT_EQ(j.back(), "shell.Start");
+}
+
+TEST(App, ASceneChangeNeverFreesTheHandlerThatAskedForIt) {
+  // The registration screen's last button loads the next scene and then goes
+  // on with its own screen. Tapped through the driver (inside a frame) the
+  // change waits for the frame's end; raised between frames, as a callback
+  // outside the frame loop does, it waits for the start of the next frame.
+  for (bool betweenFrames : {false, true}) {
+    SCOPED_TRACE(betweenFrames ? "between frames" : "from a tap");
+    Journal j;  // outlives the app, whose teardown still records hooks
+    App app;
+    UiDriver ui(app);
+    app.RegisterScene("Start", [&](View& root) {
+      View& page = root.CreateChild("SignUpPage", RectTransform::Fill());
+      auto& signUp = page.AddComponent<Recorder>(j, "signUp");
+      auto& go = page.CreateChild("GoNext", RectTransform::At({0.5f, 0.5f}, {400, 120})).AddComponent<Button>();
+      go.onClick.AddListener(signUp, [&app, &signUp, &j, self = Ref<View>(page)] {
+        app.LoadScene("Main");
+        j.push_back(self ? "caller whole" : "caller destroyed");
+        ++signUp.input;  // its own memory, after asking for the change
+      });
+    });
+    app.RegisterScene("Main", [&](View& root) { root.CreateChild("Shell").AddComponent<Recorder>(j, "shell"); });
+    app.LoadScene("Start");
+    app.Advance(1.0 / 60);
+    j.clear();
+
+    if (betweenFrames) {
+      app.FindView("SignUpPage/GoNext")->GetComponent<Button>()->Click();
+      EXPECT_EQ(app.SceneName(), "Start");
+      app.RunFrame(app.Now() + app.FrameStep());
+    } else {
+      ASSERT_TRUE(ui.Tap("SignUpPage/GoNext"));
+    }
+    EXPECT_EQ(app.SceneName(), "Main");
+    EXPECT_EQ(j.front(), "caller whole");
+    EXPECT_NE(std::find(j.begin(), j.end(), "signUp.OnDestroy"), j.end());
+    if (betweenFrames) {
+      EXPECT_EQ(j.back(), "shell.Start") << "the new scene starts in the frame that built it";
+    }
+  }
+}
+
+TEST(App, AFrameHookRemovedDuringItsPhaseDoesNotRunLaterInIt) {
+  App app;
+  std::vector<std::string> ran;
+  int second = 0, added = 0;
+  int first = app.AddHook(FramePhase::Poll, [&] {
+    ran.push_back("first");
+    app.RemoveHook(second);
+    if (!added) added = app.AddHook(FramePhase::Poll, [&] { ran.push_back("added"); });
+  });
+  second = app.AddHook(FramePhase::Poll, [&] { ran.push_back("second"); });
+  int third = app.AddHook(FramePhase::Poll, [&] {
+    ran.push_back("third");
+    app.RemoveHook(third);  // a hook may remove itself while it runs
+  });
+  app.RunFrame(app.FrameStep());
+  EXPECT_EQ(ran, (std::vector<std::string>{"first", "third"}));
+  app.RemoveHook(first);
+  app.RunFrame(2 * app.FrameStep());
+  EXPECT_EQ(ran.back(), "added") << "a hook added during its phase runs from the next frame on";
+  EXPECT_EQ(ran.size(), 3u);
 }
 
 TEST(App, AdvanceUntilGivesUpAtItsBound) {

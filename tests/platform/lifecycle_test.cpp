@@ -6,6 +6,7 @@
 #include "platform/app.h"
 #include "platform/button.h"
 #include "platform/log.h"
+#include "platform/render/input_router.h"
 #include "platform/template.h"
 #include "platform/ui_driver.h"
 #include "support/test_components.h"
@@ -87,6 +88,72 @@ TEST(Lifecycle, StartRunsAfterTheOpenerHasSetInputs) {
   screen->input = 42;
   app.Advance(1.0 / 60);
   EXPECT_EQ(screen->inputSeenAtStart, 42);
+}
+
+namespace {
+// A screen whose button notes whether the screen had started when the tap reached it.
+Template TappableScreen(Journal& j, std::vector<bool>& startedAtTap) {
+  return Template("Screen", [&j, &startedAtTap](View& root) {
+    root.rect = RectTransform::Fill();
+    auto& screen = root.AddComponent<Recorder>(j, "screen");
+    View& ok = root.CreateChild("Ok", RectTransform::At({0.5f, 0.5f}, {300, 120}));
+    ok.AddComponent<Button>().onClick.AddListener(screen, [&screen, &startedAtTap] {
+      startedAtTap.push_back(screen.HasStarted());
+    });
+  });
+}
+
+// Taps the middle of `view` through `input`, as the window does with a click.
+void TapThrough(InputRouter& input, const View& view) {
+  Rect r = input.TouchArea(view);
+  Vec2 p{r.x + r.w / 2, r.y + r.h / 2};
+  input.PointerDown(p);
+  input.PointerUp(p);
+}
+}  // namespace
+
+TEST(Lifecycle, NoTapReachesAScreenBeforeItsStart) {
+  // A screen cloned late in one frame (here in the poll phase, as a reply
+  // callback opens one) and tapped in the next, through the window's input
+  // or the driver; and a screen opened by one tap and tapped again in the
+  // same frame's input.
+  enum class Path { Window, Driver, SecondTapInTheSameFrame };
+  for (Path path : {Path::Window, Path::Driver, Path::SecondTapInTheSameFrame}) {
+    SCOPED_TRACE(static_cast<int>(path));
+    Journal j;  // outlives the app, whose teardown still records hooks
+    std::vector<bool> startedAtTap;
+    App app;
+    InputRouter window(app);
+    UiDriver ui(app);
+    View& panel = app.SceneRoot().CreateChild("Panel", RectTransform::Fill());
+    Template screen = TappableScreen(j, startedAtTap);
+    app.Advance(1.0 / 60);
+
+    if (path == Path::SecondTapInTheSameFrame) {
+      View& open = panel.CreateChild("Open", RectTransform::At({0, 0}, {200, 120}, {0, 0}, {0, 0}));
+      open.AddComponent<Button>().onClick.AddListener([&] { Instantiate(screen, panel); });
+      int input = app.AddHook(FramePhase::Input, [&] {
+        TapThrough(window, open);
+        TapThrough(window, *panel.Find("Screen(Clone)/Ok"));
+      });
+      app.RunFrame(app.Now() + app.FrameStep());
+      app.RemoveHook(input);
+    } else {
+      int late = app.AddHook(FramePhase::Poll, [&] {
+        if (!panel.Find("Screen(Clone)")) Instantiate(screen, panel);
+      });
+      app.RunFrame(app.Now() + app.FrameStep());
+      app.RemoveHook(late);
+      if (path == Path::Window) {
+        int input = app.AddHook(FramePhase::Input, [&] { TapThrough(window, *panel.Find("Screen(Clone)/Ok")); });
+        app.RunFrame(app.Now() + app.FrameStep());
+        app.RemoveHook(input);
+      } else {
+        ASSERT_TRUE(ui.Tap("Panel/Screen(Clone)/Ok"));
+      }
+    }
+    EXPECT_EQ(startedAtTap, std::vector<bool>{true});
+  }
 }
 
 TEST(Lifecycle, StartNeverRunsForAComponentDestroyedFirst) {

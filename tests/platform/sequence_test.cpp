@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
 #include "platform/app.h"
 #include "platform/event.h"
 #include "platform/log.h"
@@ -195,17 +199,60 @@ TEST(Sequence, AnInactiveComponentStartsNothing) {
 }
 
 TEST(Sequence, APredicateThatOwnsItsCapturesKeepsThemAliveExactlyOnce) {
-  Fixture f;
-  auto shared = std::make_shared<int>(0);
-  auto body = [&f, shared]() -> Sequence {
-    std::shared_ptr<int> mine = shared;
-    auto ready = [mine] { return *mine == 1; };
-    co_await Until(ready);
+  // The ways of owning a predicate that Until accepts: a named lambda, and a
+  // temporary of a class with constructors (std::function) around one.
+  for (bool wrapped : {false, true}) {
+    SCOPED_TRACE(wrapped ? "std::function temporary" : "named lambda");
+    Fixture f;
+    auto shared = std::make_shared<int>(0);
+    auto body = [&f, shared, wrapped]() -> Sequence {
+      std::shared_ptr<int> mine = shared;
+      auto ready = [mine] { return *mine == 1; };
+      if (wrapped)
+        co_await Until(std::function<bool()>(ready));
+      else
+        co_await Until(ready);
+    };
+    f.runner.StartSequence(body());
+    f.app.Advance(0.1);
+    *shared = 1;
+    f.app.Advance(0.1);
+    // Only the test's own reference and the body's capture remain.
+    EXPECT_EQ(shared.use_count(), 2);
+  }
+  // What Until refuses as a temporary: what the compiler would destroy twice.
+  auto owning = [p = std::make_shared<int>(0)] { return *p > 0; };
+  int n = 0;
+  auto byReference = [&n] { return n > 0; };
+  struct Aggregate {
+    std::shared_ptr<int> p;
+    bool operator()() const { return true; }
   };
-  f.runner.StartSequence(body());
+  static_assert(detail::kUnsafeAwaitTemporary<decltype(owning)>);
+  static_assert(detail::kUnsafeAwaitTemporary<Aggregate>);
+  static_assert(!detail::kUnsafeAwaitTemporary<decltype(byReference)>);
+  static_assert(!detail::kUnsafeAwaitTemporary<std::function<bool()>>);
+}
+
+TEST(Sequence, AWaitConditionThatThrowsIsLoggedAndEndsOnlyItsOwnSequence) {
+  Fixture f;
+  LogCapture log;
+  Log::SetEchoToStderr(false);
+  bool other = false, after = false;
+  auto bad = [&]() -> Sequence {
+    co_await Until([]() -> bool { throw std::runtime_error("no reply yet"); });
+    after = true;
+  };
+  auto good = [&]() -> Sequence {
+    co_await NextFrame();
+    other = true;
+  };
+  SequenceHandle h = f.runner.StartSequence(bad());
+  f.runner.StartSequence(good());
   f.app.Advance(0.1);
-  *shared = 1;
-  f.app.Advance(0.1);
-  // Only the test's own reference and the body's capture remain.
-  EXPECT_EQ(shared.use_count(), 2);
+  Log::SetEchoToStderr(true);
+  EXPECT_TRUE(other);
+  EXPECT_FALSE(after);
+  EXPECT_FALSE(h.IsRunning());
+  EXPECT_EQ(log.Count(LogLevel::Error, "A sequence's wait condition failed: no reply yet"), 1);
 }

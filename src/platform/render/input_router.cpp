@@ -20,13 +20,21 @@ bool TakesPointer(const View& v) {
   return false;
 }
 
-// The view at or above `v` that handles a tap.
-View* Handler(View* v) {
+}  // namespace
+
+View* InputRouter::TapHandler(View* v) {
   for (; v; v = v->Parent())
     if (v->GetComponent<Button>() || v->GetComponent<TextInput>()) return v;
   return nullptr;
 }
-}  // namespace
+
+Rect InputRouter::TouchArea(const View& view) {
+  Layout();
+  if (!view.ActiveInHierarchy()) return {};
+  for (const DrawItem& item : items_)
+    if (item.view == &view) return item.rect.Intersect(item.clip);
+  return {};
+}
 
 void InputRouter::Layout() {
   items_.clear();
@@ -56,7 +64,7 @@ void InputRouter::PointerDown(Vec2 p) {
   down_ = true;
   dragging_ = false;
   pressAt_ = last_ = p;
-  pressed_ = Handler(hit);
+  pressed_ = TapHandler(hit);
   ScrollView* scroll = ScrollViewAt(hit);
   dragView_ = scroll ? scroll->view() : nullptr;
 }
@@ -84,7 +92,10 @@ void InputRouter::PointerUp(Vec2 p) {
   pressed_.Reset();
   dragView_.Reset();
   if (dragging_) return;
-  View* handler = Handler(HitTest(p));
+  // A screen that an earlier tap of this frame opened starts before this tap
+  // can reach it.
+  app_.RunPendingStarts();
+  View* handler = TapHandler(HitTest(p));
   if (!handler || !pressed.Is(handler)) {
     // A tap that lands on nothing that takes it still leaves the focused field.
     if (!handler) Focus(nullptr);

@@ -7,7 +7,9 @@
 //     raycast-target Image or a ScrollView. The nearest Button or TextInput
 //     at or above that view handles it; a blocking view without one (a
 //     modal's dim) swallows it. Hidden views and views outside the scroll
-//     view that clips them are never hit.
+//     view that clips them are never hit. Inside a frame, the Starts still
+//     pending run before a tap is handed out, so no tap reaches a component
+//     that has not started.
 //   - Dragging from inside a scroll view scrolls it; the wheel scrolls the
 //     scroll view under the pointer. Both clamp to the content.
 //   - A tapped TextInput takes the keyboard focus: typed UTF-8 is appended,
@@ -44,6 +46,13 @@ class InputRouter {
 
   // The topmost view under `p` that takes pointer input (null: none).
   View* HitTest(Vec2 p);
+  // The view that handles a tap on `hit`: the nearest one at or above it
+  // with a Button or a TextInput (null: the tap is swallowed).
+  static View* TapHandler(View* hit);
+  // Where `view` can be touched, in canvas units: the part of its laid-out
+  // rect that is on the canvas and inside the scroll views around it. Empty
+  // when none of it is, or when it is hidden.
+  Rect TouchArea(const View& view);
   TextInput* Focused() const;
   // Called with true when a field takes the focus and false when it leaves,
   // so the window can start and stop text input (and an on-screen keyboard).
