@@ -32,15 +32,25 @@ UiResult UiDriver::Reach(std::string_view path, const View& view, float& x, floa
   return UiResult::Fail(std::string(path) + " is covered by " + hit->Path());
 }
 
+namespace {
+// The component of type C at `path`, if a player could use it; else why not.
+template <class C>
+UiResult Usable(View* v, std::string_view path, const char* kind, C*& out) {
+  if (!v) return UiResult::Fail("no view at " + std::string(path));
+  if (!v->ActiveInHierarchy()) return UiResult::Fail(std::string(path) + " is hidden");
+  out = v->GetComponent<C>();
+  if (!out) return UiResult::Fail(std::string(path) + " is not " + kind);
+  if (!out->interactable) return UiResult::Fail(std::string(path) + " is not interactable");
+  return {};
+}
+}  // namespace
+
 UiResult UiDriver::Tap(std::string_view path) {
   return InFrame([&]() -> UiResult {
     View* v = Find(path);
-    if (!v) return UiResult::Fail("no view at " + std::string(path));
-    if (!v->ActiveInHierarchy()) return UiResult::Fail(std::string(path) + " is hidden");
-    auto* button = v->GetComponent<Button>();
-    if (!button) return UiResult::Fail(std::string(path) + " is not a button");
-    if (!button->interactable) return UiResult::Fail(std::string(path) + " is not interactable");
+    Button* button = nullptr;
     float x = 0, y = 0;
+    if (UiResult r = Usable(v, path, "a button", button); !r) return r;
     if (UiResult r = Reach(path, *v, x, y); !r) return r;
     input_->PointerDown({x, y});
     input_->PointerUp({x, y});
@@ -51,12 +61,9 @@ UiResult UiDriver::Tap(std::string_view path) {
 UiResult UiDriver::Type(std::string_view path, std::string_view text, bool submit) {
   return InFrame([&]() -> UiResult {
     View* v = Find(path);
-    if (!v) return UiResult::Fail("no view at " + std::string(path));
-    if (!v->ActiveInHierarchy()) return UiResult::Fail(std::string(path) + " is hidden");
-    auto* input = v->GetComponent<TextInput>();
-    if (!input) return UiResult::Fail(std::string(path) + " is not a text input");
-    if (!input->interactable) return UiResult::Fail(std::string(path) + " is not interactable");
+    TextInput* input = nullptr;
     float x = 0, y = 0;
+    if (UiResult r = Usable(v, path, "a text input", input); !r) return r;
     if (UiResult r = Reach(path, *v, x, y); !r) return r;
     input->SetText(text);
     if (submit) input->Submit();
