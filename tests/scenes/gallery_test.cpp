@@ -8,9 +8,10 @@
 #include "platform/animator.h"
 #include "platform/app.h"
 #include "platform/log.h"
-#include "support/quiet_log.h"
+#include "platform/render/input_router.h"
 #include "platform/ui_driver.h"
 #include "scenes/showcase/gallery.h"
+#include "support/quiet_log.h"
 
 TEST(Gallery, BuildsEveryPieceWithoutAWarningAndPlaysItsMotion) {
   QuietLog quiet;
@@ -23,6 +24,13 @@ TEST(Gallery, BuildsEveryPieceWithoutAWarningAndPlaysItsMotion) {
 
   UiDriver ui(app);
   const std::string motion = "Gallery/Body/List/Content/Motion/";
+  // The motion row is far down the list: a player drags it into view first.
+  InputRouter& finger = ui.Input();
+  for (int drag = 0; drag < 40 && finger.TouchArea(*ui.Find(motion + "Drop")).h < 100; ++drag) {
+    finger.PointerDown({540, 1400});
+    finger.PointerMove({540, 1000});
+    finger.PointerUp({540, 1000});
+  }
   for (const char* button : {"Hit", "Attack", "Kick", "Drop"}) {
     UiResult tap = ui.Tap(motion + button);
     EXPECT_TRUE(tap) << tap.error;
