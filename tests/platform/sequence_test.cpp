@@ -7,6 +7,7 @@
 #include "platform/app.h"
 #include "platform/event.h"
 #include "platform/log.h"
+#include "support/quiet_log.h"
 #include "support/test_components.h"
 
 namespace {
@@ -236,8 +237,8 @@ TEST(Sequence, APredicateThatOwnsItsCapturesKeepsThemAliveExactlyOnce) {
 
 TEST(Sequence, AWaitConditionThatThrowsIsLoggedAndEndsOnlyItsOwnSequence) {
   Fixture f;
+  QuietLog quiet;
   LogCapture log;
-  Log::SetEchoToStderr(false);
   bool other = false, after = false;
   auto bad = [&]() -> Sequence {
     co_await Until([]() -> bool { throw std::runtime_error("no reply yet"); });
@@ -250,7 +251,6 @@ TEST(Sequence, AWaitConditionThatThrowsIsLoggedAndEndsOnlyItsOwnSequence) {
   SequenceHandle h = f.runner.StartSequence(bad());
   f.runner.StartSequence(good());
   f.app.Advance(0.1);
-  Log::SetEchoToStderr(true);
   EXPECT_TRUE(other);
   EXPECT_FALSE(after);
   EXPECT_FALSE(h.IsRunning());
