@@ -58,10 +58,14 @@ MyWrestlerRow BuildMyWrestlerRow(View& root) {
     row.wrestlerView = card->GetView();
     card->OnWrestlerSelectedEvent.AddListener(row, [&row](Ptr<Models::Wrestler>) { row.CallWrestlerProfile(); });
   }
-  // Behind the buttons: what a row without any (a retired wrestler) offers.
-  TextStyle hint = Small();
-  hint.align = HAlign::Center;
-  Kit::Label(root, "ProfileHint", "Tap the card to open the profile", hint, StripSlot(kGap, Pieces::kCardWidth - 2 * kGap));
+  // Behind the buttons, each inside one half of the strip so that no button
+  // leaves a part of it showing: what a row without buttons (a retired
+  // wrestler) says.
+  TextStyle hint = Caption();
+  hint.wrap = false;
+  Kit::Label(root, "ProfileHint", "Tap the card for the profile", hint, StripSlot(2 * kGap, kHalf - kGap));
+  Kit::Badge(root, "RetiredTag", "Retired", kRaised,
+             At({0, 0}, {200, 56}, {Pieces::kCardWidth - kGap - 200 - 8, kStripTop + (kStripHeight - 56) / 2}, {0, 0}));
 
   Kit::ButtonHandle name = Kit::PrimaryButton(root, "nameBtn", "Name Your Wrestler", StripSlot(kGap, Pieces::kCardWidth - 2 * kGap));
   Kit::ButtonHandle enter = Kit::PrimaryButton(root, "enterShowBtn", "Enter a Show", StripSlot(kGap, kHalf));
