@@ -203,7 +203,7 @@ class ServerFixture : public ::testing::Test {
     char pattern[] = "/tmp/rv-server-test-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     dir_ = pattern;
-    clock_ = std::make_shared<GameServer::ManualClock>(kPinnedNow);
+    clock_ = std::make_shared<GameServer::ManualClock>(startTime_);
     StartServer();
   }
   void TearDown() override {
@@ -281,6 +281,7 @@ class ServerFixture : public ::testing::Test {
   }
 
   std::string dir_;
+  int64_t startTime_ = kPinnedNow;  // when the world is first started
   uint64_t rngSeed_ = 42;
   std::shared_ptr<GameServer::ManualClock> clock_;
   std::unique_ptr<GameServer::EmbeddedServer> server_;

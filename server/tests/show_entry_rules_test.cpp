@@ -69,7 +69,8 @@ TEST_F(ShowEntryRules, RefusalsSayWhyAndMoveNothing) {
   Reply first = Enter(*a, entered, free);
   ASSERT_EQ(first.Status(), 0) << first.body;
   int64_t second = 0;
-  for (auto card : Items(a->Post("/api/show/getShowsToEnter").root, "show_cards"))
+  Reply open = a->Post("/api/show/getShowsToEnter");
+  for (auto card : Items(open.root, "show_cards"))
     if (Int(card, "id") != free && Int(card["show"], "entry_fee") == 0) second = Int(card, "id");
   ASSERT_GT(second, 0);
 

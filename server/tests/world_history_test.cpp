@@ -16,13 +16,7 @@ static_assert(kJustAfterMidnight % 86400 == 120);
 
 class WorldHistory : public ServerFixture {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/rv-history-test-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    clock_ = std::make_shared<GameServer::ManualClock>(kJustAfterMidnight);
-    StartServer();
-  }
+  WorldHistory() { startTime_ = kJustAfterMidnight; }
   Reply Replay(Player& p, int64_t matchId) {
     return p.Post("/api/match/getMatchDetails", {{"match_id", std::to_string(matchId)}});
   }
