@@ -112,6 +112,11 @@ class Replay {
     withoutWrestler_ = index;
     return *this;
   }
+  // The replay's move cards, by id (1..5 unless set).
+  Replay& Cards(std::vector<int> ids) {
+    cards_ = std::move(ids);
+    return *this;
+  }
   Replay& NoMatch() {
     noMatch_ = true;
     return *this;
@@ -129,6 +134,7 @@ class Replay {
   std::string script_ = "[]";
   bool hasScript_ = true;
   int withoutWrestler_ = -1;
+  std::vector<int> cards_ = {1, 2, 3, 4, 5};
   bool noMatch_ = false;
 };
 
@@ -160,8 +166,8 @@ inline std::string Replay::Json() const {
                (i == withoutWrestler_ ? "null" : WrestlerJson(i)) + "}";
   entries += "]";
   std::string cards = "[";
-  for (int id = 1; id <= 5; ++id)
-    cards += std::string(id > 1 ? "," : "") + R"({"id":)" + std::to_string(id) + R"(,"name":"Card )" +
+  for (int id : cards_)
+    cards += std::string(cards.size() > 1 ? "," : "") + R"({"id":)" + std::to_string(id) + R"(,"name":"Card )" +
              std::to_string(id) + R"(","move_card_type_id":)" + (id == 5 ? "2" : "1") +
              R"(,"max_damage":20,"move_card_wrestler_type":{"id":1,"wrestler_type":{"id":)" + std::to_string(id % 4 + 1) +
              "}}}";
