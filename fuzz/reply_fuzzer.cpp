@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "json_text.h"
 #include "models/build.h"
 #include "models/match.h"
 #include "platform/log.h"
@@ -54,21 +55,7 @@ void BuildFromRoot(std::string_view body, std::string_view key) {
 }
 
 std::string AsScriptReply(std::string_view script) {
-  std::string body = R"({"status":0,"match_replay":{"match":{"id":1,"script":")";
-  static const char kHex[] = "0123456789abcdef";
-  for (unsigned char c : script) {
-    if (c == '"' || c == '\\') {
-      body += '\\';
-      body += static_cast<char>(c);
-    } else if (c < 0x20) {
-      body += "\\u00";
-      body += kHex[c >> 4];
-      body += kHex[c & 15];
-    } else {
-      body += static_cast<char>(c);
-    }
-  }
-  return body + R"("}}})";
+  return R"({"status":0,"match_replay":{"match":{"id":1,"script":)" + JsonString(script) + "}}}";
 }
 
 }  // namespace

@@ -1,14 +1,14 @@
 #!/bin/sh
 # Builds the fuzzers with clang-14, libFuzzer, ASan and UBSan, and runs them one after
-# the other: the reply fuzzer (replies), the local server's calls (server) and the
-# match simulation (sim).
-#   fuzz/run.sh [SECONDS] [replies|server|sim|all]   (default 300 seconds each, replies)
+# the other: the reply fuzzer (replies), the local server's calls (server), the
+# match simulation (sim) and match scripts played on the ring (scripts).
+#   fuzz/run.sh [SECONDS] [replies|server|sim|scripts|all]   (default 300 seconds each, replies)
 #   RUNS=10000000 WORKERS=4 fuzz/run.sh 0 server     (a number of inputs in all instead of a time)
 #   BUILD_DIR=build-fuzz JOBS=4 WORKERS=4 fuzz/run.sh 600 all
 #   FUZZER=fuzz_sim fuzz/run.sh                      (a target by its name)
 # Crashes, leaks and timeouts are written to $BUILD_DIR/findings/; each corpus grows in
 # $BUILD_DIR/corpus/ (replies) or $BUILD_DIR/corpus-<target>/, from the seeds in
-# fuzz/corpus/ (replies) and fuzz/server_corpus/ (server). With WORKERS above 1 that
+# fuzz/corpus/ (replies), fuzz/server_corpus/ (server) and fuzz/script_corpus/ (scripts). With WORKERS above 1 that
 # many fuzzing processes share the corpus, each with its log in
 # $BUILD_DIR/findings/fuzz-N.log, and RUNS is shared out among them.
 set -eu
@@ -33,8 +33,9 @@ case "$which" in
   replies | fuzz_replies) targets="fuzz_replies" ;;
   server | fuzz_server) targets="fuzz_server" ;;
   sim | fuzz_sim) targets="fuzz_sim" ;;
-  all) targets="fuzz_replies fuzz_server fuzz_sim" ;;
-  *) echo "fuzz/run.sh: unknown fuzzer $which (replies, server, sim or all)" >&2; exit 2 ;;
+  scripts | fuzz_scripts) targets="fuzz_scripts" ;;
+  all) targets="fuzz_replies fuzz_server fuzz_sim fuzz_scripts" ;;
+  *) echo "fuzz/run.sh: unknown fuzzer $which (replies, server, sim, scripts or all)" >&2; exit 2 ;;
 esac
 
 cmake -S "$root" -B "$build" -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
@@ -53,6 +54,7 @@ for target in $targets; do
   case "$target" in
     fuzz_replies) corpus="$build/corpus"; seeds="$root/fuzz/corpus"; max=16384 ;;
     fuzz_server) corpus="$build/corpus-$target"; seeds="$root/fuzz/server_corpus"; max=4096 ;;
+    fuzz_scripts) corpus="$build/corpus-$target"; seeds="$root/fuzz/script_corpus"; max=16384 ;;
     *) corpus="$build/corpus-$target"; seeds=""; max=4096 ;;
   esac
   mkdir -p "$corpus"
