@@ -75,10 +75,14 @@ void LayoutSubtree(View& view, const Rect& placed) {
       bool vertical = scroll->axis == Axis::Vertical;
       scroll->SetExtents(vertical ? k->worldRect.h : k->worldRect.w,
                          vertical ? view.worldRect.h : view.worldRect.w);
+      // Content that fits stays where its anchors put it (a short row can be
+      // centred); content that overflows starts at the viewport's leading
+      // edge, so every part of it can be scrolled to.
+      const bool overflows = scroll->contentExtent > scroll->viewportExtent;
       if (vertical)
-        content.y -= scroll->Position();
+        content.y = (overflows ? view.worldRect.y : content.y) - scroll->Position();
       else
-        content.x -= scroll->Position();
+        content.x = (overflows ? view.worldRect.x : content.x) - scroll->Position();
       content.w = k->worldRect.w;
       content.h = k->worldRect.h;
       LayoutSubtree(*k, content);

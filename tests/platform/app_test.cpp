@@ -156,3 +156,23 @@ TEST(Layout, AScrollPositionSetBeforeTheFirstLayoutIsKeptThenClamped) {
   sv.SetPosition(5000);
   EXPECT_FLOAT_EQ(sv.Position(), 300);
 }
+
+TEST(Layout, ScrollContentThatFitsKeepsItsAnchorsAndWiderContentStartsAtTheEdge) {
+  App app;
+  View& scroll = app.SceneRoot().CreateChild("Row", RectTransform::At({0, 0}, {1000, 400}, {0, 0}, {0, 0}));
+  auto& sv = scroll.AddComponent<ScrollView>();
+  sv.axis = Axis::Horizontal;
+  View& content = scroll.CreateChild("Content", RectTransform::At({0.5f, 0}, {600, 400}, {0, 0}, {0.5f, 0}));
+  sv.content = Ref<View>(content);
+  const Rect canvas{0, 0, kCanvasWidth, kCanvasHeight};
+  const struct {
+    float width, position, x;
+  } cases[] = {{600, 0, 200}, {600, 100, 200}, {2000, 0, 0}, {2000, 400, -400}, {2000, 5000, -1000}};
+  for (const auto& c : cases) {
+    content.rect.size.x = c.width;
+    sv.SetPosition(c.position);
+    ApplyLayout(app.SceneRoot(), canvas);
+    ApplyLayout(app.SceneRoot(), canvas);  // the position is clamped to the extents the first pass measured
+    EXPECT_FLOAT_EQ(content.worldRect.x, c.x) << c.width << " at " << c.position;
+  }
+}

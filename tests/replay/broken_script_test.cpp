@@ -103,7 +103,9 @@ TEST(BrokenScript, EachFaultIsSkippedWithOneWarningAndTheReplayEnds) {
     EXPECT_EQ(ring.player.RunningSequenceCount(), 0u);
     auto warnings = ring.log.Messages(LogLevel::Warning);
     EXPECT_EQ(static_cast<int>(warnings.size()), c.warnings) << (warnings.empty() ? "" : warnings.front());
-    if (c.firstWarning && !warnings.empty()) EXPECT_EQ(warnings.front(), c.firstWarning);
+    if (c.firstWarning && !warnings.empty()) {
+      EXPECT_EQ(warnings.front(), c.firstWarning);
+    }
   }
 }
 

@@ -33,7 +33,9 @@ void Check(const Timeline& t) {
   for (const Moment& m : t.moments) {
     ring.At(m.at);
     EXPECT_EQ(ring.State(t.entrants), m.state) << "at " << m.at << " s";
-    if (m.message) EXPECT_EQ(ring.Message(), m.message) << "at " << m.at << " s";
+    if (m.message) {
+      EXPECT_EQ(ring.Message(), m.message) << "at " << m.at << " s";
+    }
   }
   EXPECT_EQ(ring.Warnings(), 0);
 }

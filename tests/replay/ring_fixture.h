@@ -187,7 +187,9 @@ inline Ptr<Models::MatchReplay> Replay::Build(bool strict) const {
   EXPECT_TRUE(document.Parse(text)) << text;
   auto replay = MakePtr<Models::MatchReplay>();
   bool read = Models::Fill(*replay, document.Root());
-  if (strict) EXPECT_TRUE(read) << text;
+  if (strict) {
+    EXPECT_TRUE(read) << text;
+  }
   return replay;
 }
 
@@ -205,6 +207,8 @@ struct RingFixture {
   Ticks startedAt = 0;
 
   RingFixture() {
+    // Frames of a tenth of a second: every wait of the player ends on a frame.
+    app.targetFrameRate = 10;
     Log::SetEchoToStderr(false);
     player.OnFinishedMatchReplay.AddListener([this] { ++finished; });
   }
@@ -216,11 +220,10 @@ struct RingFixture {
     player.Render();
   }
 
-  // Runs the game until `seconds` after the last Render(). Frames land on
-  // every tenth of a second, so each wait of the player ends on a frame.
+  // Runs the game until `seconds` after the last Render().
   void At(double seconds) {
     Ticks end = startedAt + SecondsToTicks(seconds);
-    while (app.Now() < end) app.Advance(TicksToSeconds(std::min<Ticks>(end - app.Now(), SecondsToTicks(0.1))));
+    if (app.Now() < end) app.Advance(TicksToSeconds(end - app.Now()));
   }
 
   View* Find(const std::string& path) const { return ring.Find(path); }

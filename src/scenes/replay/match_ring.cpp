@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "avatar/render_wrestler_avatar.h"
+#include "avatar/render_wrestler_stats.h"
 #include "platform/image.h"
 #include "platform/layout_group.h"
 #include "platform/scroll_view.h"
@@ -9,9 +11,13 @@
 #include "platform/view.h"
 #include "replay/message_panel_timer.h"
 #include "replay/render_match.h"
+#include "replay/render_move_card.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/placement.h"
 #include "scenes/kit/theme.h"
+#include "scenes/pieces/figure.h"
+#include "scenes/pieces/move_card.h"
+#include "scenes/pieces/wrestler_card.h"
 #include "shared/picture_counts.h"
 
 using namespace Theme;
@@ -21,12 +27,16 @@ using Kit::Inset;
 namespace {
 // Where the parts of the ring sit on the 1080 x 1920 canvas.
 constexpr float kCountTop = 150;
-constexpr float kCountHeight = 260;
-constexpr float kRowTop = 450;
-constexpr float kRowHeight = 2 * MatchRing::kFigureHeight + 2 * 20;
+constexpr float kCountHeight = 240;
+constexpr float kRowTop = 420;
+constexpr float kRowHeight = 2 * MatchRing::kFigureHeight + RenderMatch::kContentMargin;
 constexpr float kMessageHeight = 220;
-constexpr float kPlateHeight = 150;
+constexpr float kPlateHeight = 250;
 constexpr float kBarHeight = 16;
+constexpr float kStatsTop = 104;
+constexpr float kStatsWidth = MatchRing::kFigureWidth - 24;
+constexpr float kStatsScale = 0.5f;
+constexpr float kCardScale = 0.65f;
 
 // A bar of the name plate: a track and, in front of it, the image whose fill
 // the player sets.
@@ -63,8 +73,10 @@ View& NamePlate(View& figure) {
   Kit::ImageHandle fill = Kit::Panel(momentum, "MomentumBar", RectTransform::Fill(), kGold, kBarHeight / 2);
   fill.image.fillMethod = FillMethod::Horizontal;
   fill.image.SetFill(0);
-  View& stats = plate.view.CreateChild("Stats", Kit::Inset(12, 100, 12, 8));
-  (void)stats;
+  // The stat bars at half their size, to fit the plate.
+  RenderWrestlerStats& stats = Pieces::StatBars(plate, "Stats", At({0, 0}, {2 * kStatsWidth, Pieces::kStatBarsHeight},
+                                                                   {12, kStatsTop}, {0, 0}));
+  stats.GetView().scale = {kStatsScale, kStatsScale};
   return plate;
 }
 
@@ -73,16 +85,25 @@ View& NamePlate(View& figure) {
 View& WrestlerView(View& row, size_t number) {
   View& figure = row.CreateChild("Wrestler" + std::to_string(number),
                                  At({0, 0}, {MatchRing::kFigureWidth, MatchRing::kFigureHeight}));
-  figure.CreateChild("WrestlerAvatar", Kit::Inset(8, kPlateHeight, 8, 0));
+  const float figureHeight = MatchRing::kFigureHeight - kPlateHeight - 8;
+  Pieces::Figure(figure, "WrestlerAvatar",
+                 At({0.5f, 1}, {figureHeight * Pieces::kFigureWidth / Pieces::kFigureHeight, figureHeight}, {0, 0},
+                    {0.5f, 1}));
   NamePlate(figure);
-  View& card = figure.CreateChild("MoveCard", At({0.5f, 1}, {260, 364}, {0, -8}, {0.5f, 1}));
-  card.SetActive(false);
-  Kit::Picture(figure, "DamageIndicator", "icons/marker", At({0.5f, 0.5f}, {120, 120}, {0, 40}), kAccent)
+  // The card drops in over the figure, drawn at two thirds of its size.
+  Ref<RenderMoveCard> card = Pieces::MoveCard(
+      figure, "MoveCard", At({0.5f, 1}, {Pieces::kMoveCardWidth, Pieces::kMoveCardHeight}, {0, -8}, {0.5f, 1}));
+  card->GetView().scale = {kCardScale, kCardScale};
+  card->GetView().SetActive(false);
+  Kit::Picture(figure, "DamageIndicator", "icons/marker", At({1, 0}, {72, 72}, {-8, kPlateHeight + 8}, {1, 0}), kAccent)
       .view.SetActive(false);
-  View& damage = figure.CreateChild("Damage", At({0.5f, 0.5f}, {240, 120}, {0, -20}));
-  Kit::Label(damage, "DamageText", "", Number(kTitleSize * 1.5f, kGold), RectTransform::Fill()).text.style.align =
-      HAlign::Center;
-  damage.SetActive(false);
+  // The damage number stands on the figure's chest.
+  Kit::ImageHandle damage = Kit::Panel(figure, "Damage", At({0.5f, 0}, {200, 112}, {0, kPlateHeight + 70}, {0.5f, 0}),
+                                       kArena.WithAlpha(215), 56, kGold, kOutline);
+  TextStyle digits = Number(kTitleSize, kGold);
+  digits.align = HAlign::Center;
+  Kit::Label(damage, "DamageText", "", digits, RectTransform::Fill());
+  damage.view.SetActive(false);
   figure.SetActive(false);
   return figure;
 }
@@ -118,10 +139,11 @@ RenderMatch& Build(View& parent, View& timerHost) {
   View& wrap = ring.CreateChild("wrestlersWrap", rowRect);
   ScrollView& scroll = wrap.AddComponent<ScrollView>();
   scroll.axis = Axis::Horizontal;
+  // Centred while it fits; the player sets its width for each match.
   RectTransform boxRect;
-  boxRect.anchorMin = {0, 0};
-  boxRect.anchorMax = {0, 1};
-  boxRect.pivot = {0, 0};
+  boxRect.anchorMin = {0.5f, 0};
+  boxRect.anchorMax = {0.5f, 1};
+  boxRect.pivot = {0.5f, 0};
   boxRect.size = {RenderMatch::kColumnWidth + RenderMatch::kContentMargin, 0};
   View& box = wrap.CreateChild("wrestlersContentBox", boxRect);
   LayoutGroup& grid = box.AddComponent<LayoutGroup>(LayoutKind::Grid, 0.f);
@@ -173,7 +195,8 @@ RenderMatch& Build(View& parent, View& timerHost) {
   Kit::Panel(winner, "Dim", RectTransform::Fill(), kDim).image.raycastTarget = true;
   Kit::Label(winner, "Title", "Winner", Heading(kTitleSize, kGold, HAlign::Center),
              At({0.5f, 0}, {900, 96}, {0, 260}, {0.5f, 0}));
-  winner.CreateChild("WrestlerAvatar", At({0.5f, 0.5f}, {600, 820}, {0, -60}));
+  Pieces::Figure(winner, "WrestlerAvatar", At({0.5f, 0.5f}, {Pieces::kFigureWidth * 1.2f, Pieces::kFigureHeight * 1.2f},
+                                              {0, -80}));
   Kit::ImageHandle plate = Kit::Panel(winner, "WinnerNamePlate", At({0.5f, 1}, {900, 140}, {0, -420}, {0.5f, 1}),
                                       kSurface, kPanelRadius, kGold, kOutline);
   Kit::Label(plate, "WinnerName", "", Heading(kHeadingSize, kText, HAlign::Center), Inset(24, 0, 24, 0));

@@ -25,7 +25,7 @@ namespace MatchRing {
 inline constexpr size_t kWrestlerViews = 8;
 // One wrestler view, and the grid cell it takes in the figures' row.
 inline constexpr float kFigureWidth = 316;
-inline constexpr float kFigureHeight = 560;
+inline constexpr float kFigureHeight = 590;
 
 // Builds the ring under `parent` and returns its player. The wait that hides
 // an elimination message runs on a child "matchRingTimers" of `timerHost`, a
