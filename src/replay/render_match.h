@@ -125,6 +125,15 @@ class RenderMatch : public Component {
     Ref<View> attackView, defenderView;
   };
 
+  template <class Record>
+  static void TakePair(Record& record, const Pair& pair) {
+    record.attacker = pair.attacker;
+    record.defender = pair.defender;
+    record.attackView = pair.attackView;
+    record.defenderView = pair.defenderView;
+  }
+  // Clears the count display and the two wrestlers of a pin.
+  void EndPinDisplay(const Models::MatchScriptPin& pin);
   static Sequence NoSteps();
   Ptr<Models::MatchScriptMove> MoveRecord(const Models::MatchScriptItem& item, bool isGimmick);
   Sequence PlayScript();

@@ -14,24 +14,19 @@ Sequence RenderMatch::CallElimination(const MatchScriptItem& item) {
   Pair pair;
   if (!LookupPair(item, pair)) return NoSteps();
   auto elimination = MakePtr<MatchScriptElimination>();
-  elimination->attacker = pair.attacker;
-  elimination->defender = pair.defender;
-  elimination->attackView = pair.attackView;
-  elimination->defenderView = pair.defenderView;
+  TakePair(*elimination, pair);
   elimination->isOut = item.isOut;
 
   RingParts::ShowCardMode(elimination->defenderView, &RenderMoveCard::isEliminationAttempt, true);
   ShowMessage(elimination->attacker->name + " is trying to eliminate " + elimination->defender->name + "!");
-  RingParts::Show(elimination->attackView, RingParts::kAttackDot, true);
-  RingParts::Show(elimination->defenderView, RingParts::kDefendDot, true);
+  RingParts::ShowDots(elimination->attackView, elimination->defenderView, true);
   return CheckElimination(elimination);
 }
 
 Sequence RenderMatch::CheckElimination(Ptr<MatchScriptElimination> elimination) {
   co_await Wait(kPhaseSeconds);
   HideMessage();
-  RingParts::Show(elimination->attackView, RingParts::kAttackDot, false);
-  RingParts::Show(elimination->defenderView, RingParts::kDefendDot, false);
+  RingParts::ShowDots(elimination->attackView, elimination->defenderView, false);
   RingParts::HideCard(elimination->defenderView);
   if (elimination->isOut) {
     SetShown(elimination->defenderView, false);

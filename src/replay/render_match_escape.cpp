@@ -18,17 +18,13 @@ Sequence RenderMatch::CallEscape(const MatchScriptItem& item) {
   auto escape = MakePtr<MatchScriptEscape>();
   if (item.ruinWrestler && !Lookup(item, *item.ruinWrestler, escape->ruinWrestler, escape->ruinWrestlerView))
     return NoSteps();
-  escape->attacker = pair.attacker;
-  escape->defender = pair.defender;
-  escape->attackView = pair.attackView;
-  escape->defenderView = pair.defenderView;
+  TakePair(*escape, pair);
   escape->brokeEscape = item.brokeEscape;
   escape->escaped = item.escaped;
 
   RingParts::ShowCardMode(escape->defenderView, &RenderMoveCard::isEscapeAttempt, true);
   ShowMessage(escape->attacker->name + " is trying to escape!");
-  RingParts::Show(escape->attackView, RingParts::kAttackDot, true);
-  RingParts::Show(escape->defenderView, RingParts::kDefendDot, true);
+  RingParts::ShowDots(escape->attackView, escape->defenderView, true);
   SetShown(EscapeWrap, true);
   return ShowAttemptEscape(escape);
 }
@@ -57,8 +53,7 @@ void RenderMatch::EndEscape(const MatchScriptEscape& escape) {
   SetShown(EscapeSuccess, false);
   SetShown(EscapeNo, false);
   SetShown(EscapeWrap, false);
-  RingParts::Show(escape.attackView, RingParts::kAttackDot, false);
-  RingParts::Show(escape.defenderView, RingParts::kDefendDot, false);
+  RingParts::ShowDots(escape.attackView, escape.defenderView, false);
   RingParts::ResetCard(escape.attackView);
   RingParts::HideCard(escape.defenderView);
   if (escape.ruinWrestler) RingParts::HideCard(escape.ruinWrestlerView);

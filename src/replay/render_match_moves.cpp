@@ -53,10 +53,7 @@ Ptr<MatchScriptMove> RenderMatch::MoveRecord(const MatchScriptItem& item, bool i
     return nullptr;
   }
   auto move = MakePtr<MatchScriptMove>();
-  move->attacker = pair.attacker;
-  move->defender = pair.defender;
-  move->attackView = pair.attackView;
-  move->defenderView = pair.defenderView;
+  TakePair(*move, pair);
   move->moveCard = card;
   move->moveCardDamage = item.moveCardDamage;
   move->isGimmick = isGimmick;
@@ -129,7 +126,6 @@ Sequence RenderMatch::VisualizeHealthAndMomentum(Ptr<MatchScriptMove> move) {
   RingParts::SetFill(a, RingParts::kMomentumBar, *move->newAttackMomentum - 1);
   RingParts::SetFill(d, RingParts::kMomentumBar, *move->newDefenderMomentum - 1);
   RingParts::SetFill(d, RingParts::kHPBar, move->defender->health.value_or(0) / static_cast<float>(maxHealth));
-  RingParts::Show(a, RingParts::kAttackDot, false);
-  RingParts::Show(d, RingParts::kDefendDot, false);
+  RingParts::ShowDots(a, d, false);
   co_await Wait(kPhaseSeconds);
 }

@@ -16,17 +16,13 @@ Sequence RenderMatch::CallPin(const MatchScriptItem& item) {
   auto pin = MakePtr<MatchScriptPin>();
   if (item.ruinWrestler && !Lookup(item, *item.ruinWrestler, pin->ruinWrestler, pin->ruinWrestlerView))
     return NoSteps();
-  pin->attacker = pair.attacker;
-  pin->defender = pair.defender;
-  pin->attackView = pair.attackView;
-  pin->defenderView = pair.defenderView;
+  TakePair(*pin, pair);
   pin->brokePin = item.brokePin;
   pin->pinned = item.pinned;
 
   RingParts::ShowCardMode(pin->defenderView, &RenderMoveCard::isPinAttempt, true);
   ShowMessage(pin->attacker->name + " is trying to pin " + pin->defender->name);
-  RingParts::Show(pin->attackView, RingParts::kAttackDot, true);
-  RingParts::Show(pin->defenderView, RingParts::kDefendDot, true);
+  RingParts::ShowDots(pin->attackView, pin->defenderView, true);
   SetShown(PinWrap, true);
   return ShowCount1(pin);
 }
@@ -53,11 +49,7 @@ Sequence RenderMatch::ShowCount3(Ptr<MatchScriptPin> pin) {
   SetShown(Count3, true);
   co_await Wait(kPhaseSeconds);
   SetShown(Count3, false);
-  SetShown(PinWrap, false);
-  RingParts::Show(pin->attackView, RingParts::kAttackDot, false);
-  RingParts::Show(pin->defenderView, RingParts::kDefendDot, false);
-  RingParts::ResetCard(pin->attackView);
-  RingParts::HideCard(pin->defenderView);
+  EndPinDisplay(*pin);
   // The third wrestler's card is left as it is: the count of three clears
   // only the two in the pin.
   if (isElimination) {
@@ -72,10 +64,13 @@ Sequence RenderMatch::ShowCountNo(Ptr<MatchScriptPin> pin) {
   if (RenderMoveCard* card = RingParts::Card(pin->defenderView)) card->AnimateKickout();
   co_await Wait(kKickoutSeconds);
   SetShown(CountNo, false);
-  SetShown(PinWrap, false);
-  RingParts::Show(pin->attackView, RingParts::kAttackDot, false);
-  RingParts::Show(pin->defenderView, RingParts::kDefendDot, false);
-  RingParts::ResetCard(pin->attackView);
-  RingParts::HideCard(pin->defenderView);
+  EndPinDisplay(*pin);
   if (pin->ruinWrestler) RingParts::HideCard(pin->ruinWrestlerView);
+}
+
+void RenderMatch::EndPinDisplay(const MatchScriptPin& pin) {
+  SetShown(PinWrap, false);
+  RingParts::ShowDots(pin.attackView, pin.defenderView, false);
+  RingParts::ResetCard(pin.attackView);
+  RingParts::HideCard(pin.defenderView);
 }

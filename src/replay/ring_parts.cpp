@@ -57,4 +57,9 @@ void HideCard(const Ref<View>& view) {
   ResetCard(view);
 }
 
+void ShowDots(const Ref<View>& attacker, const Ref<View>& defender, bool shown) {
+  Show(attacker, kAttackDot, shown);
+  Show(defender, kDefendDot, shown);
+}
+
 }  // namespace RingParts

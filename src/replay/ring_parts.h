@@ -48,5 +48,7 @@ void ShowCardMode(const Ref<View>& view, bool RenderMoveCard::*mode, bool animat
 void ResetCard(const Ref<View>& view);
 // Hides the wrestler's "MoveCard" child and returns its card to blank.
 void HideCard(const Ref<View>& view);
+// The markers of a step: the attacker's "AttackDot" and the defender's "DefendDot".
+void ShowDots(const Ref<View>& attacker, const Ref<View>& defender, bool shown);
 
 }  // namespace RingParts
