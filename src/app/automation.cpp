@@ -29,7 +29,7 @@ std::string_view Word(std::string_view& s) {
 // take hours of wall time; a day of game time is more than any script needs.
 constexpr double kMaxWaitSeconds = 24 * 60 * 60;
 
-enum class Needs { Path, PathText, Seconds };
+enum class Needs { Path, PathText, PathAmount, Seconds };
 struct Verb {
   const char* name;
   Needs needs;
@@ -37,7 +37,8 @@ struct Verb {
 constexpr Verb kVerbs[] = {{"tap", Needs::Path},           {"type", Needs::PathText},
                            {"wait", Needs::Seconds},       {"expect-text", Needs::PathText},
                            {"expect-visible", Needs::Path}, {"expect-hidden", Needs::Path},
-                           {"screenshot", Needs::Path},     {"dump-tree", Needs::Path}};
+                           {"screenshot", Needs::Path},     {"dump-tree", Needs::Path},
+                           {"scroll", Needs::PathAmount}};
 }  // namespace
 
 std::string AutomationStep::Describe() const {
@@ -90,8 +91,17 @@ std::optional<std::vector<AutomationStep>> ParseAutomation(std::string_view scri
         return std::nullopt;
       }
       // The text is the rest of the line as written (inner spaces kept).
-      if (verb->needs == Needs::PathText) step.arg = std::string(Trim(rest));
-      else if (!Trim(rest).empty()) {
+      if (verb->needs == Needs::PathText) {
+        step.arg = std::string(Trim(rest));
+      } else if (verb->needs == Needs::PathAmount) {
+        step.arg = std::string(Trim(rest));
+        char* end = nullptr;
+        step.amount = std::strtod(step.arg.c_str(), &end);
+        if (step.arg.empty() || *end != '\0' || !std::isfinite(step.amount)) {
+          error = "line " + std::to_string(lineNo) + ": " + step.verb + " needs a view path and an amount in view units";
+          return std::nullopt;
+        }
+      } else if (!Trim(rest).empty()) {
         error = "line " + std::to_string(lineNo) + ": unexpected \"" + std::string(Trim(rest)) + "\"";
         return std::nullopt;
       }
@@ -138,6 +148,11 @@ bool AutomationRunner::Run(const std::vector<AutomationStep>& steps, std::ostrea
       found = r.error;
     } else if (s.verb == "type") {
       UiResult r = hooks_.hands ? hooks_.hands->Type(s.path, s.arg) : ui.Type(s.path, s.arg);
+      ok = r.ok;
+      found = r.error;
+    } else if (s.verb == "scroll") {
+      float amount = static_cast<float>(s.amount);
+      UiResult r = hooks_.hands ? hooks_.hands->Scroll(s.path, amount) : ui.Scroll(s.path, amount);
       ok = r.ok;
       found = r.error;
     } else if (s.verb == "wait") {

@@ -3,6 +3,8 @@
 // step a line (blank lines and lines starting with # are skipped):
 //   tap PATH                 tap the button at PATH
 //   type PATH TEXT           put TEXT (the rest of the line) into the field at PATH
+//   scroll PATH AMOUNT       drag the scroll view at PATH by AMOUNT view units
+//                            (positive: on, down a list; negative: back)
 //   wait SECONDS             let game time pass
 //   expect-text PATH TEXT    the text shown at PATH is exactly TEXT
 //   expect-visible PATH      the view at PATH is shown
@@ -30,14 +32,16 @@ class PlayerHands {
   virtual ~PlayerHands() = default;
   virtual UiResult Tap(std::string_view path) = 0;
   virtual UiResult Type(std::string_view path, std::string_view text) = 0;
+  virtual UiResult Scroll(std::string_view path, float amount) = 0;
 };
 
 struct AutomationStep {
   int line = 0;
   std::string verb;
   std::string path;  // or FILE
-  std::string arg;   // TEXT or SECONDS
+  std::string arg;   // TEXT, SECONDS or AMOUNT as written
   double seconds = 0;
+  double amount = 0;  // of a scroll
   std::string Describe() const;
 };
 

@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "app/automation.h"
-#include "platform/rect.h"
 #include "platform/ui_driver.h"
 
 class App;
@@ -23,13 +22,13 @@ class WindowHands : public PlayerHands {
   // A click on the field, then (in the next frame, once it has the keyboard)
   // a Backspace for each character it holds and the text as typed.
   UiResult Type(std::string_view path, std::string_view text) override;
+  // Each stroke of the drag a press, a move with the button held and a
+  // release, in a frame of its own.
+  UiResult Scroll(std::string_view path, float amount) override;
 
  private:
   // Runs one frame at the current game time, which reads the queued events.
   void Frame();
-  // Where a player would touch the button or field at `path`, in canvas
-  // units, or why they could not (missing, hidden, covered, ...).
-  UiResult Aim(std::string_view path, Vec2& at);
   App& app_;
   GameWindow& window_;
   UiDriver driver_;

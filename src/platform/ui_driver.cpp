@@ -1,8 +1,11 @@
 #include "platform/ui_driver.h"
 
+#include <cmath>
+
 #include "platform/app.h"
 #include "platform/button.h"
 #include "platform/render/input_router.h"
+#include "platform/scroll_view.h"
 #include "platform/text.h"
 #include "platform/text_input.h"
 #include "platform/view.h"
@@ -69,6 +72,78 @@ UiResult UiDriver::Type(std::string_view path, std::string_view text, bool submi
     if (submit) input->Submit();
     return {};
   });
+}
+
+UiResult UiDriver::Aim(std::string_view path, Vec2& at) {
+  View* v = Find(path);
+  UiResult usable;
+  if (v && v->GetComponent<TextInput>()) {
+    TextInput* input = nullptr;
+    usable = Usable(v, path, "a text input", input);
+  } else {
+    Button* button = nullptr;
+    usable = Usable(v, path, "a button", button);
+  }
+  if (!usable) return usable;
+  return Reach(path, *v, at.x, at.y);
+}
+
+UiResult UiDriver::PlanScroll(std::string_view path, float amount, std::vector<Stroke>& strokes) {
+  strokes.clear();
+  const std::string where(path);
+  View* v = Find(path);
+  if (!v) return UiResult::Fail("no view at " + where);
+  if (!v->ActiveInHierarchy()) return UiResult::Fail(where + " is hidden");
+  auto* scroll = v->GetComponent<ScrollView>();
+  if (!scroll) return UiResult::Fail(where + " is not a scroll view");
+  const float threshold = input_->dragThreshold;
+  if (!(std::fabs(amount) > threshold))
+    return UiResult::Fail("a finger moved " + std::to_string(static_cast<int>(std::fabs(amount))) +
+                          " units does not drag; a drag is longer than " +
+                          std::to_string(static_cast<int>(threshold)));
+  Rect area = input_->TouchArea(*v);
+  if (area.w <= 0 || area.h <= 0) return UiResult::Fail(where + " is not on screen");
+  Vec2 middle{area.x + area.w / 2, area.y + area.h / 2};
+  // The finger goes down at the middle; the drag moves the scroll view
+  // nearest to what it lands on, which must be this one.
+  View* hit = input_->HitTest(middle);
+  View* moved = hit;
+  while (moved && !(moved->GetComponent<ScrollView>() && moved->GetComponent<ScrollView>()->IsActive()))
+    moved = moved->Parent();
+  if (moved != v) {
+    if (!hit) return UiResult::Fail(where + " takes no drag where it is drawn");
+    if (moved) return UiResult::Fail("a drag at the middle of " + where + " moves " + moved->Path());
+    return UiResult::Fail(where + " is covered by " + hit->Path());
+  }
+  const bool vertical = scroll->axis == Axis::Vertical;
+  // Strokes that fit in the view, all alike, each long enough to be a drag.
+  const float longest = 0.8f * (vertical ? area.h : area.w);
+  if (longest <= 2 * threshold) return UiResult::Fail(where + " is too small to drag");
+  const int count = static_cast<int>(std::ceil(std::fabs(amount) / longest));
+  const float each = amount / static_cast<float>(count);
+  // Content follows the finger: moving it on takes the finger back.
+  Vec2 half = vertical ? Vec2{0, each / 2} : Vec2{each / 2, 0};
+  for (int i = 0; i < count; ++i) strokes.push_back({middle + half, middle - half});
+  return {};
+}
+
+UiResult UiDriver::Scroll(std::string_view path, float amount) {
+  std::vector<Stroke> strokes;
+  size_t next = 0;
+  do {
+    UiResult r = InFrame([&]() -> UiResult {
+      // Planned in the first stroke's frame, once what that frame starts has started.
+      if (next == 0)
+        if (UiResult plan = PlanScroll(path, amount, strokes); !plan) return plan;
+      const Stroke& s = strokes[next++];
+      input_->PointerDown(s.from);
+      input_->PointerMove(s.to);
+      input_->PointerUp(s.to);
+      return {};
+    });
+    if (!r) return r;
+  } while (next < strokes.size());
+  return {};
 }
 
 void UiDriver::Advance(double seconds) { app_.Advance(seconds); }

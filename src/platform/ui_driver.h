@@ -13,6 +13,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/rect.h"
 
 class App;
 class InputRouter;
@@ -38,6 +41,22 @@ class UiDriver {
   UiResult Tap(std::string_view path);
   // Replaces the field's text as if typed, then optionally submits it.
   UiResult Type(std::string_view path, std::string_view text, bool submit = false);
+  // Drags the scroll view at `path` as a finger would, by `amount` view units
+  // along its axis: positive moves the content on (a list up, to show what
+  // lies below), negative back; the content's ends stop it, as they stop a
+  // player. A drag longer than the view is cut into strokes that fit, each a
+  // frame of its own. Fails for a missing, hidden or covered scroll view, and
+  // for an amount too short to be a drag at all.
+  UiResult Scroll(std::string_view path, float amount);
+
+  // For hands that deliver input another way (the real window's events):
+  // where a player would touch the button or field at `path`, in canvas
+  // units, and the finger strokes of a Scroll, with the same refusals.
+  UiResult Aim(std::string_view path, Vec2& at);
+  struct Stroke {
+    Vec2 from, to;  // press, drag, release
+  };
+  UiResult PlanScroll(std::string_view path, float amount, std::vector<Stroke>& strokes);
   void Advance(double seconds);
 
   // The text shown at `path`: its Text, else its input's text, else the first

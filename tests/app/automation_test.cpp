@@ -6,6 +6,7 @@
 #include "app/options.h"
 #include "platform/app.h"
 #include "platform/button.h"
+#include "platform/scroll_view.h"
 #include "platform/text.h"
 #include "platform/text_input.h"
 #include "platform/view.h"
@@ -50,6 +51,10 @@ TEST(Automation, RejectsMalformedScriptsWithTheLine) {
       {"tap", "line 1: tap needs a view path"},
       {"screenshot", "line 1: screenshot needs a file"},
       {"tap A B", "line 1: unexpected \"B\""},
+      {"scroll List", "line 1: scroll needs a view path and an amount in view units"},
+      {"scroll List far", "line 1: scroll needs a view path and an amount in view units"},
+      {"scroll List 10 20", "line 1: scroll needs a view path and an amount in view units"},
+      {"scroll", "line 1: scroll needs a view path"},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -58,6 +63,11 @@ TEST(Automation, RejectsMalformedScriptsWithTheLine) {
   }
   std::string error;
   EXPECT_TRUE(ParseAutomation("wait 86400", error)) << "a whole day is still allowed: " << error;
+  auto scrolls = ParseAutomation("scroll Screen/List 600\nscroll Screen/List -1.5e2", error);
+  ASSERT_TRUE(scrolls) << error;
+  EXPECT_EQ((*scrolls)[0].path, "Screen/List");
+  EXPECT_DOUBLE_EQ((*scrolls)[0].amount, 600);
+  EXPECT_DOUBLE_EQ((*scrolls)[1].amount, -150);
 }
 
 namespace {
@@ -75,7 +85,12 @@ struct Fixture {
     screen.CreateChild("Label").AddComponent<Text>("Hello");
     screen.CreateChild("Name", RectTransform::At({0, 0}, {600, 100}, {0, 200}, {0, 0})).AddComponent<TextInput>();
     screen.CreateChild("Modal").SetActive(false);
+    // A list 400 high holding 1000 of rows, below the rest.
+    View& list = screen.CreateChild("List", RectTransform::At({0, 0}, {1080, 400}, {0, 400}, {0, 0}));
+    scroll = &list.AddComponent<ScrollView>();
+    scroll->content = list.CreateChild("Content", RectTransform::At({0, 0}, {1080, 1000}, {0, 0}, {0, 0}));
   }
+  ScrollView* scroll = nullptr;
   bool Run(const std::string& script, std::string& err, AutomationHooks hooks = {}) {
     std::string error;
     auto steps = ParseAutomation(script, error);
@@ -163,4 +178,36 @@ TEST(Options, ParsesTheCommandLine) {
     EXPECT_FALSE(ParseOptions(c.args, error)) << c.error;
     EXPECT_EQ(error, c.error);
   }
+}
+
+TEST(Automation, ScrollDragsAListAndTheStepsGoThroughTheHandsGiven) {
+  Fixture f;
+  std::string err;
+  ASSERT_TRUE(f.Run("wait 0.1\nscroll Screen/List 450\nscroll Screen/List -100", err)) << err;
+  EXPECT_FLOAT_EQ(f.scroll->Position(), 350);
+  EXPECT_FALSE(f.Run("scroll Screen/Ok 300", err));
+  EXPECT_EQ(err, "automation failed at line 1: scroll Screen/Ok 300\n  found Screen/Ok is not a scroll view\n");
+
+  // Other hands (the real window's) get every step that acts as a player.
+  struct Recording : PlayerHands {
+    std::vector<std::string> steps;
+    UiResult Tap(std::string_view path) override {
+      steps.push_back("tap " + std::string(path));
+      return {};
+    }
+    UiResult Type(std::string_view path, std::string_view text) override {
+      steps.push_back("type " + std::string(path) + " " + std::string(text));
+      return {};
+    }
+    UiResult Scroll(std::string_view path, float amount) override {
+      steps.push_back("scroll " + std::string(path) + " " + std::to_string(static_cast<int>(amount)));
+      return UiResult::Fail("the finger slipped");
+    }
+  } hands;
+  AutomationHooks hooks;
+  hooks.hands = &hands;
+  EXPECT_FALSE(f.Run("tap Screen/Ok\ntype Screen/Name Zoë\nscroll Screen/List -75\ntap Screen/Ok", err, hooks));
+  EXPECT_EQ(hands.steps, (std::vector<std::string>{"tap Screen/Ok", "type Screen/Name Zoë", "scroll Screen/List -75"}));
+  EXPECT_NE(err.find("found the finger slipped"), std::string::npos) << err;
+  EXPECT_EQ(f.taps, 0) << "the driver tapped nothing itself";
 }

@@ -3,16 +3,22 @@
 # own, so the window path (SDL's video driver, the window's renderer, mouse
 # and keyboard events) is tested on a machine without a display.
 #
-#   run_in_window.sh RINGVALE WORK STEPS...
+#   run_in_window.sh RINGVALE WORK [--OPTION]... STEPS...
 #
 # The step files are joined into WORK/steps.txt and played from WORK with a
-# fresh data folder; screenshots land in WORK. The X server chooses a free
+# fresh data folder; screenshots land in WORK. Options before the step files
+# go to RINGVALE (--showcase plays the UI kit showcase instead of the game). The X server chooses a free
 # display itself (-displayfd), so runs side by side never collide, and it is
 # ended by its pid when the run is over.
 set -euo pipefail
 ringvale=$1
 work=$2
 shift 2
+options=()
+while [[ $# -gt 0 && $1 == --* ]]; do
+  options+=("$1")
+  shift
+done
 
 rm -rf "$work"
 mkdir -p "$work/data"
@@ -45,4 +51,4 @@ display=":$(head -n 1 "$work/display")"
 
 cd "$work"
 DISPLAY="$display" SDL_VIDEODRIVER=x11 WAYLAND_DISPLAY= \
-  "$ringvale" --data-dir "$work/data" --automation "$script" --in-window
+  "$ringvale" --data-dir "$work/data" "${options[@]}" --automation "$script" --in-window

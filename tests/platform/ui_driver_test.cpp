@@ -6,7 +6,9 @@
 #include "platform/app.h"
 #include "platform/button.h"
 #include "platform/image.h"
+#include "platform/layout_group.h"
 #include "platform/render/input_router.h"
+#include "platform/scroll_view.h"
 #include "platform/text.h"
 #include "platform/text_input.h"
 #include "platform/ui_driver.h"
@@ -136,4 +138,89 @@ TEST(UiDriver, ATapRunsInAFrameAndTypingRefusesACoveredField) {
   EXPECT_FALSE(typed);
   EXPECT_EQ(typed.error, "Screen/Name is covered by Screen/Cover");
   EXPECT_EQ(input.text, "Iron");
+}
+
+namespace {
+// Twenty rows 100 high, each a button, in a list 500 high: 1500 of travel.
+struct ScrollingList {
+  App app;
+  UiDriver ui{app};
+  ScrollView* scroll = nullptr;
+  int taps = 0;
+  ScrollingList() {
+    View& screen = app.SceneRoot().CreateChild("Screen", RectTransform::Fill());
+    View& list = screen.CreateChild("List", RectTransform::At({0, 0}, {1080, 500}, {0, 200}, {0, 0}));
+    scroll = &list.AddComponent<ScrollView>();
+    View& content = list.CreateChild("Content", RectTransform::Band(0, 0));
+    content.AddComponent<LayoutGroup>(LayoutKind::Vertical).fitContent = true;
+    scroll->content = content;
+    for (int i = 0; i < 20; ++i) {
+      View& row = content.CreateChild("Row" + std::to_string(i), RectTransform::At({0, 0}, {0, 100}));
+      row.AddComponent<Button>().onClick.AddListener([this] { ++taps; });
+    }
+    app.Advance(0.1);
+    ui.Input().HitTest({0, 0});  // lays out once, so the extents are known
+  }
+};
+}  // namespace
+
+TEST(UiDriver, ScrollDragsTheListAsAFingerWould) {
+  struct Case {
+    float amount;
+    float position;  // where the list ends up, from where the last case left it
+  } cases[] = {
+      {300, 300},     // one stroke
+      {900, 1200},    // longer than the view: several strokes, still exact
+      {1000, 1500},   // the end of the content stops it
+      {-250.5f, 1249.5f},
+      {-5000, 0},     // and the start
+  };
+  ScrollingList f;
+  ASSERT_FLOAT_EQ(f.scroll->MaxPosition(), 1500);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.amount);
+    UiResult r = f.ui.Scroll("Screen/List", c.amount);
+    ASSERT_TRUE(r) << r.error;
+    EXPECT_FLOAT_EQ(f.scroll->Position(), c.position);
+  }
+  EXPECT_EQ(f.taps, 0) << "a drag that starts on a row never taps it";
+
+  // Row 15 is below the fold until the list is dragged up to it.
+  EXPECT_EQ(f.ui.Tap("Screen/List/Content/Row15").error, "Screen/List/Content/Row15 is not on screen");
+  ASSERT_TRUE(f.ui.Scroll("Screen/List", 1200));
+  EXPECT_TRUE(f.ui.Tap("Screen/List/Content/Row15"));
+  EXPECT_EQ(f.taps, 1);
+}
+
+TEST(UiDriver, ScrollRefusesWhatAFingerCouldNotDrag) {
+  struct Case {
+    const char* name;
+    std::function<void(ScrollingList&)> arrange;
+    const char* path;
+    float amount;
+    const char* error;
+  } cases[] = {
+      {"no such view", [](ScrollingList&) {}, "Screen/Lost", 300, "no view at Screen/Lost"},
+      {"not a scroll view", [](ScrollingList&) {}, "Screen/List/Content/Row0", 300,
+       "Screen/List/Content/Row0 is not a scroll view"},
+      {"hidden", [](ScrollingList& f) { f.app.FindView("Screen/List")->SetActive(false); }, "Screen/List", 300,
+       "Screen/List is hidden"},
+      {"too short to be a drag", [](ScrollingList&) {}, "Screen/List", 20,
+       "a finger moved 20 units does not drag; a drag is longer than 24"},
+      {"under a pop-up's dim",
+       [](ScrollingList& f) {
+         View& modal = f.app.SceneRoot().CreateChild("Modal", RectTransform::Fill());
+         modal.CreateChild("Dim", RectTransform::Fill()).AddComponent<Image>().raycastTarget = true;
+       },
+       "Screen/List", 300, "Screen/List is covered by Modal/Dim"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScrollingList f;
+    c.arrange(f);
+    UiResult r = f.ui.Scroll(c.path, c.amount);
+    EXPECT_FALSE(r);
+    EXPECT_EQ(r.error, c.error);
+    EXPECT_FLOAT_EQ(f.scroll->Position(), 0);
+  }
 }
