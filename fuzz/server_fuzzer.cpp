@@ -233,10 +233,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int n = 0; n < kMaxCallsPerInput && in.Remaining() > 0; ++n) {
     uint8_t op = in.Byte();
     if (op >= 240) {
-      // Time passes: up to three game days (weeks, offers and show cards roll on). The
+      // Time passes: mostly up to three hours (a few show cards drawn and fought), now
+      // and then up to three days (weeks, offers and a long gap of the calendar). The
       // calendar catches up here rather than quietly inside the next call, so that a
       // failure to draw or run a card is seen.
-      s.clock->Advance(in.In<int64_t>(0, 3 * 24 * 3600));
+      bool long_gap = in.Byte() >= 224;
+      s.clock->Advance(in.In<int64_t>(0, (long_gap ? 3 * 24 : 3) * 3600));
       std::lock_guard<std::mutex> lock(s.world->Lock());
       try {
         GameServer::CatchUpCalendar(*s.world, s.world->Now());
