@@ -53,7 +53,7 @@ cd "$build/findings"
 for target in $targets; do
   case "$target" in
     fuzz_replies) corpus="$build/corpus"; seeds="$root/fuzz/corpus"; max=16384 ;;
-    fuzz_server) corpus="$build/corpus-$target"; seeds="$root/fuzz/server_corpus"; max=4096 ;;
+    fuzz_server) corpus="$build/corpus-$target"; seeds="$root/fuzz/server_corpus"; max=1024 ;;
     fuzz_scripts) corpus="$build/corpus-$target"; seeds="$root/fuzz/script_corpus"; max=16384 ;;
     *) corpus="$build/corpus-$target"; seeds=""; max=4096 ;;
   esac

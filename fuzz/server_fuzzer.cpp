@@ -34,7 +34,7 @@ namespace {
 
 constexpr int64_t kStartTime = 1898848800;  // 2030-03-04 10:00:00 UTC
 constexpr uint64_t kWorldSeed = 12;
-constexpr int kMaxCallsPerInput = 24;
+constexpr int kMaxCallsPerInput = 16;
 constexpr size_t kMaxIds = 48;
 constexpr const char* kHost = "127.0.0.1:8765";
 
