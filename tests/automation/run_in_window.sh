@@ -49,6 +49,11 @@ if [[ ! -s "$work/display" ]]; then
 fi
 display=":$(head -n 1 "$work/display")"
 
+# In a sanitizer build, the system's GL driver and session-bus library hold
+# memory to the end of the process, which the leak checker would report as
+# ours; our own code's leaks are checked by the offscreen runs of these steps.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
 cd "$work"
 DISPLAY="$display" SDL_VIDEODRIVER=x11 WAYLAND_DISPLAY= \
   "$ringvale" --data-dir "$work/data" "${options[@]}" --automation "$script" --in-window

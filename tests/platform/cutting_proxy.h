@@ -24,6 +24,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/loopback_server.h"
+
 class CuttingProxy {
  public:
   struct Seen {
@@ -32,13 +34,7 @@ class CuttingProxy {
   };
 
   explicit CuttingProxy(int peerPort) : peerPort_(peerPort) {
-    listen_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr = Loopback(0);
-    ::bind(listen_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    ::listen(listen_, 16);
-    socklen_t len = sizeof addr;
-    ::getsockname(listen_, reinterpret_cast<sockaddr*>(&addr), &len);
-    port_ = ntohs(addr.sin_port);
+    listen_ = LoopbackServer::Listen(port_);
     acceptor_ = std::thread([this] { AcceptLoop(); });
   }
   ~CuttingProxy() {
@@ -68,14 +64,6 @@ class CuttingProxy {
   int Connections() const { return connections_; }
 
  private:
-  static sockaddr_in Loopback(int port) {
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = htons(static_cast<uint16_t>(port));
-    return addr;
-  }
-
   void AcceptLoop() {
     while (!stop_) {
       pollfd p{listen_, POLLIN, 0};
@@ -124,8 +112,11 @@ class CuttingProxy {
 
   // The peer's reply, whole (the test peer always gives its length).
   std::string Forward(const std::string& request) {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr = Loopback(peerPort_);
+    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = htons(static_cast<uint16_t>(peerPort_));
     std::string reply;
     if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 && SendAll(fd, request))
       reply = ReadMessage(fd);

@@ -47,18 +47,26 @@ class LoopbackServer {
     while (!released_) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
 
-  // A loopback port on which nothing listens (bound, then closed at once).
-  static int UnusedPort() {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  // A TCP socket listening on 127.0.0.1 at a port the system chose, which
+  // goes to `port`; the caller closes it.
+  static int Listen(int& port) {
+    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     addr.sin_port = 0;
     ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    ::listen(fd, 16);
     socklen_t len = sizeof addr;
     ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    ::close(fd);
-    return ntohs(addr.sin_port);
+    port = ntohs(addr.sin_port);
+    return fd;
+  }
+  // A loopback port on which nothing listens (taken, then closed at once).
+  static int UnusedPort() {
+    int port = 0;
+    ::close(Listen(port));
+    return port;
   }
 
  private:
