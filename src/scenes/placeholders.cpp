@@ -19,7 +19,6 @@ Template EnterShowModal() { return PlaceholderScreen("EnterShowModal", "Enter a 
 Template ManageMoveCardsComponent() { return PlaceholderScreen("ManageMoveCardsComponent", "My Cards"); }
 Template MatchResultsModal() { return PlaceholderScreen("MatchResultsModal", "Results"); }
 Template MoveCardsComponent() { return PlaceholderScreen("MoveCardsComponent", "Move Cards"); }
-Template NameWrestlerModal() { return PlaceholderScreen("NameWrestlerModal", "Name Your Wrestler"); }
 Template PromoModal() { return PlaceholderScreen("PromoModal", "Promo"); }
 Template RecentShowsModal() { return PlaceholderScreen("RecentShowsModal", "Recent Shows"); }
 Template ShowCardDetailsComponent() { return PlaceholderScreen("ShowCardDetailsComponent", "Show Card"); }

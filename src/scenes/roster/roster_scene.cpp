@@ -12,6 +12,7 @@
 #include "platform/text.h"
 #include "platform/view.h"
 #include "scenes/list_bindings.h"
+#include "scenes/roster/name_wrestler_pop_up.h"
 #include "scenes/roster/hire_screen.h"
 #include "scenes/roster/roster_rows.h"
 #include "scenes/roster/wrestlers_screen.h"
@@ -19,6 +20,7 @@
 #include "scenes/shell/bind_failures.h"
 #include "screens/roster/hire_wrestler_component.h"
 #include "screens/roster/my_wrestler_component.h"
+#include "screens/roster/name_wrestler_modal.h"
 #include "screens/roster/render_my_wrestlers.h"
 #include "screens/roster/render_wrestler_offers.h"
 #include "screens/roster/wrestler_offer_component.h"
@@ -65,9 +67,14 @@ Template WrestlersComponent() {
       if (list.wrestlersCountText) list.wrestlersCountText->SetText(std::string("0") + RenderMyWrestlers::kRosterLimitText);
     });
     FeedList(screen.OnGetMyWrestlersSuccessful, list);
-    // A closed profile may have renamed, retired or fired its wrestler, and
-    // a hire adds one: the list is fetched again.
-    list.OnClosedProfileEvent.AddListener(screen, [&screen] { screen.AttemptGetMyWrestlers(); });
+    // A closed profile may have renamed, entered, retired or fired its
+    // wrestler, or changed its gear: the list is emptied and fetched again,
+    // without loader texts, so the confirmation of a retire or a fire stays
+    // readable. A hire adds a wrestler: the list is fetched again.
+    list.OnClosedProfileEvent.AddListener(screen, [&screen, &list] {
+      list.ClearContainer();
+      screen.AttemptGetMyWrestlersWithoutLoader();
+    });
     s.hire.OnHiredWrestlerEvent.AddListener(screen, [&screen](bool) { screen.AttemptGetMyWrestlers(); });
     BindServerFailure(screen.OnServerFailure, screen);
   });
@@ -91,6 +98,13 @@ Template HireWrestlerComponent() {
     });
     BindServerFailure(screen.OnServerFailure, screen);
     BindCoinFailure(screen.OnCoinFailure, screen);
+  });
+}
+
+Template NameWrestlerModal() {
+  return Template("NameWrestlerModal", [](View& root) {
+    ::NameWrestlerModal& modal = BuildNameWrestlerModal(root);
+    BindServerFailure(modal.OnServerFailure, modal);
   });
 }
 }  // namespace Templates

@@ -28,26 +28,30 @@ void WrestlersComponent::Start() {
   AttemptGetMyWrestlers();
 }
 
-void WrestlersComponent::AttemptGetMyWrestlers() {
-  CallLoader(kLoading, GameManager::kIconSpinner);
+void WrestlersComponent::AttemptGetMyWrestlers() { FetchMyWrestlers(showLoader); }
+
+void WrestlersComponent::AttemptGetMyWrestlersWithoutLoader() { FetchMyWrestlers(false); }
+
+void WrestlersComponent::FetchMyWrestlers(bool loaderTexts) {
+  CallLoader(loaderTexts, kLoading, GameManager::kIconSpinner);
   // The search belongs to the retired list: the active list, which has no
   // search row to clear it with, is never filtered by a keyword.
   std::string keyword = showRetired == 1 ? keywordSearch : std::string();
   ExecuteCall<API::Wrestler::GetMyWrestlers::Request>(
       *this, showRetired, keyword,
-      [this](Ptr<API::Wrestler::GetMyWrestlers::Response> response) {
+      [this, loaderTexts](Ptr<API::Wrestler::GetMyWrestlers::Response> response) {
         if (!response->userWrestlers) {
           OnServerFailure.Invoke();
           return;
         }
-        CallLoader(kReady, GameManager::kIconCheck);
+        CallLoader(loaderTexts, kReady, GameManager::kIconCheck);
         OnGetMyWrestlersSuccessful.Invoke(response->userWrestlers);
         if (showRetired == 0) SetShown(wrestlersCountText, true);
         if (GameManager* shell = GameManager::Instance()) shell->AttemptGetNewsToNotify();
       },
       [this](int32_t) { OnServerFailure.Invoke(); },
-      [this](Ptr<HttpResponse> response) {
-        CallLoader(response->message, GameManager::kIconError);
+      [this, loaderTexts](Ptr<HttpResponse> response) {
+        CallLoader(loaderTexts, response->message, GameManager::kIconError);
         OnLogicFailure.Invoke(response);
       });
 }
@@ -80,7 +84,7 @@ void WrestlersComponent::CloseBetaMessage() {
   Settings::Current().SetInt(SettingKeys::kSeenBeta, 1);
 }
 
-void WrestlersComponent::CallLoader(const std::string& text, int icon) {
-  if (!showLoader) return;
+void WrestlersComponent::CallLoader(bool loaderTexts, const std::string& text, int icon) {
+  if (!loaderTexts) return;
   if (GameManager* shell = GameManager::Instance()) shell->CallLoader(text, icon);
 }

@@ -42,6 +42,9 @@ class WrestlersComponent : public Component {
 
   // Fetches the list (retired or active, with the keyword) and publishes it.
   void AttemptGetMyWrestlers();
+  // The same fetch without any loader text, so that a message already up
+  // (the confirmation of a profile that closed itself) stays readable.
+  void AttemptGetMyWrestlersWithoutLoader();
   // The search button: a keyword of fewer than four characters shows the
   // hint and keeps the keyword in use; a longer one is used and fetched.
   void SearchKeyword();
@@ -55,5 +58,6 @@ class WrestlersComponent : public Component {
   void Start() override;
 
  private:
-  void CallLoader(const std::string& text, int icon);
+  void FetchMyWrestlers(bool loaderTexts);
+  void CallLoader(bool loaderTexts, const std::string& text, int icon);
 };
