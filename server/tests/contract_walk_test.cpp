@@ -1,7 +1,8 @@
-// Walks the client's contract table against the running server: every call built so far
-// answers with the reply members and nested keys the client reads; every other call of
-// the catalogue answers a clear logic failure.
+// Walks the client's contract table against a fresh server: every one of its calls, made
+// by new players, succeeds with the reply members and nested keys the client reads.
+#include <map>
 #include <set>
+#include <vector>
 
 #include "built_groups.h"
 #include "contract_check.h"
@@ -45,7 +46,7 @@ TEST_F(ContractWalk, ServerAnswersEveryPathOfTheTable) {
   EXPECT_EQ(serverPaths, tablePaths);
 }
 
-TEST_F(ContractWalk, BuiltCallsAnswerWithTheMembersTheClientReads) {
+TEST_F(ContractWalk, EveryCallSucceedsForANewPlayerWithTheMembersTheClientReads) {
   auto a = NewPlayer("Alpha Roster");
   Expect("Session", "GetNewToken", a->Register());
   Expect("Session", "LoginWithToken", a->Login());
@@ -142,26 +143,81 @@ TEST_F(ContractWalk, BuiltCallsAnswerWithTheMembersTheClientReads) {
   ASSERT_GT(w4, 0);
   Expect("Wrestler", "FireWrestler", a->Post("/api/wrestler/fireWrestler", {{"wrestler_id", std::to_string(w4)}}));
 
-  // Every call of the built groups was walked.
+  // The card calls, on the starter set and what the store adds to it. The prices add up
+  // past what the walk has left, so the balance is topped up.
+  GiveCoins(a->id(), 20000);
+  Reply collection = a->Post("/api/movecard/getUserMoveCards");
+  Expect("MoveCard", "GetUserMoveCards", collection);
+  std::map<int64_t, std::vector<int64_t>> byMove;  // catalogue move -> owned copies
+  for (auto card : Items(collection.root, "cards")) byMove[Int(card["move_card"], "id")].push_back(Int(card, "id"));
+  ASSERT_EQ(byMove.size(), 5u) << collection.body.substr(0, 400);
+  const std::string w1Id = std::to_string(w1);
+  auto owned = [&](int move, size_t copy = 0) { return std::to_string(byMove[move].at(copy)); };
+  Expect("MoveCard", "AssignMoveCard",
+         a->Post("/api/movecard/assignMoveCard", {{"wrestler_id", w1Id}, {"user_move_card_id", owned(1)}}));
+  Expect("MoveCard", "SetSignature",
+         a->Post("/api/movecard/setSignature", {{"user_move_card_id", owned(2)}, {"wrestler_id", w1Id}}));
+  Expect("MoveCard", "SetFinisher",
+         a->Post("/api/movecard/setFinisher", {{"user_move_card_id", owned(17)}, {"wrestler_id", w1Id}}));
+  Reply deck = a->Post("/api/movecard/getWrestlerMoveCards", {{"wrestler_id", w1Id}});
+  Expect("MoveCard", "GetWrestlerMoveCards", deck);
+  EXPECT_EQ(Items(deck.root, "cards").size(), 1u);
+  EXPECT_TRUE(deck.Has("signature_card") && deck.Has("finisher_card")) << deck.body.substr(0, 400);
+  Reply assigned = a->Post("/api/movecard/assignMoveCard", {{"wrestler_id", w1Id}, {"user_move_card_id", owned(4)}});
+  ASSERT_EQ(assigned.Status(), 0) << assigned.body;
+  Expect("MoveCard", "RemoveMoveCard",
+         a->Post("/api/movecard/removeMoveCard",
+                 {{"wrestler_move_card_id", std::to_string(Int(Items(assigned.root, "cards").at(1), "id"))}}));
+  Expect("MoveCard", "MergeMoveCards",
+         a->Post("/api/movecard/mergeMoveCards", {{"user_move_card_a_id", owned(3, 0)}, {"user_move_card_b_id", owned(3, 1)}}));
+  Reply pack = a->Post("/api/movecard/buyMoveCardPack");
+  Expect("MoveCard", "BuyMoveCardPack", pack);
+  ASSERT_EQ(Items(pack.root, "cards").size(), 5u);
+  Expect("MoveCard", "SellMoveCard",
+         a->Post("/api/movecard/sellMoveCard",
+                 {{"user_move_card_id", std::to_string(Int(Items(pack.root, "cards").at(0), "id"))}}));
+
+  // Gear: a pack of w1's own family, then a piece of it worn.
+  Reply packs = a->Post("/api/gear/getGearPacks");
+  Expect("Gear", "GetGearPacks", packs);
+  const int64_t family = Int(Items(mine.root, "wrestlers").at(0)["wrestler"]["avatar"]["gear"], "wrestler_type_id");
+  int64_t packId = 0;
+  for (auto p : Items(packs.root, "gear_packs"))
+    if (!packId && Int(Items(p, "gear_pack_gear").at(0)["gear"], "wrestler_type_id") == family) packId = Int(p, "id");
+  ASSERT_GT(packId, 0);
+  Expect("Gear", "BuyGearPack", a->Post("/api/gear/buyGearPack", {{"gear_pack_id", std::to_string(packId)}}));
+  Reply gear = a->Post("/api/gear/getMyGear", {{"wrestler_id", w1Id}});
+  Expect("Gear", "GetMyGear", gear);
+  auto pieces = Items(gear.root, "user_gears");
+  ASSERT_GE(pieces.size(), 2u) << gear.body.substr(0, 400);
+  Expect("Gear", "UpdateWrestlerGear",
+         a->Post("/api/gear/updateWrestlerGear",
+                 {{"gear_id", std::to_string(Int(pieces.at(1)["gear"], "id"))}, {"wrestler_id", w1Id}}));
+
+  // The community and the standings of a fresh world that has played a card.
+  Reply overview = a->Post("/api/community/getCommunityOverview");
+  Expect("Community", "GetCommunityOverview", overview);
+  EXPECT_GT(Items(overview.root, "recent_show_cards").size(), 0u);
+  EXPECT_GT(Items(overview.root, "upcoming_show_cards").size(), 0u);
+  EXPECT_TRUE(overview.Has("world_champion") && overview.Has("battle_champion"));
+  Reply battle = a->Post("/api/community/getBattleChampionHistory");
+  Expect("Community", "GetBattleChampionHistory", battle);
+  EXPECT_GE(Items(battle.root, "championship_history").size(), 3u);
+  Reply world = a->Post("/api/community/getWorldChampionshipHistory");
+  Expect("Community", "GetWorldChampionshipHistory", world);
+  EXPECT_GE(Items(world.root, "championship_history").size(), 3u);
+  EXPECT_TRUE(world.Has("world_champion") && world.Has("contender")) << world.body.substr(0, 300);
+  Reply topUsers = a->Post("/api/standings/getTopUsers", {{"filter", "wins"}});
+  Expect("Standings", "GetTopUsers", topUsers);
+  EXPECT_GT(Items(topUsers.root, "user_season_stats").size(), 0u);
+  Reply topWrestlers = a->Post("/api/standings/getTopWrestlers", {{"filter", "earnings"}});
+  Expect("Standings", "GetTopWrestlers", topWrestlers);
+  EXPECT_GT(Items(topWrestlers.root, "wrestler_season_stats").size(), 0u);
+
+  // Every call of the catalogue was walked.
   for (const auto& call : Table().calls) {
     if (!kBuiltGroups.count(call.group)) continue;
     EXPECT_TRUE(walked_.count(call.FullName())) << call.FullName() << " not walked";
-  }
-}
-
-TEST_F(ContractWalk, LaterGroupsAnswerAClearLogicFailure) {
-  auto a = Registered("Later Groups");
-  auto anonymous = NewPlayer("Nobody");
-  for (const auto& call : Table().calls) {
-    if (kBuiltGroups.count(call.group)) continue;
-    Fields fields;
-    for (const auto& f : call.form) fields.emplace_back(f, "1");
-    for (Player* p : {a.get(), anonymous.get()}) {
-      Reply r = p->Post(call.path, fields);
-      EXPECT_EQ(r.http, 200) << call.FullName();
-      EXPECT_EQ(r.Status(), GameServer::Rules::kStatusNotYet) << call.FullName() << ": " << r.body;
-      EXPECT_EQ(r.Message(), "Not available on this server yet.") << call.FullName();
-    }
   }
 }
 

@@ -1,6 +1,7 @@
 // The invariants every world keeps (balances are the sums of their coin transactions,
-// none negative, no player's roster over the limit): a world played normally keeps
-// them, and each kind of damage is reported.
+// none negative, no player's roster over the limit, decks within their rules, gear of
+// the wearer's family): a world played normally keeps them, and each kind of damage is
+// reported.
 #include "gameserver/game/world_invariants.h"
 #include "gameserver/http/posted_call.h"
 #include "gameserver/http/router.h"
@@ -25,7 +26,8 @@ std::string Joined(const std::vector<std::string>& lines) {
 
 TEST_F(WorldInvariants, APlayedWorldKeepsThemAndEveryKindOfDamageIsReported) {
   auto a = Registered("Sound Roster");
-  ASSERT_GT(a->HireNamed("Sound Sam"), 0);
+  const int64_t sam = a->HireNamed("Sound Sam");
+  ASSERT_GT(sam, 0);
   ASSERT_GT(a->HireNamed("Sound Sue"), 0);
   auto b = Registered("Other Roster");
   ASSERT_GT(b->HireNamed("Other Otto"), 0);
@@ -37,6 +39,7 @@ TEST_F(WorldInvariants, APlayedWorldKeepsThemAndEveryKindOfDamageIsReported) {
     const char* reported;   // a piece of the line that must name it
   };
   const std::string a_id = std::to_string(a->id());
+  const std::string samId = std::to_string(sam);
   const std::string lastOfA = "(SELECT MAX(id) FROM coin_transactions WHERE user_id = " + a_id + ")";
   const Case cases[] = {
       {"a balance that is not the sum", "UPDATE coin_transactions SET new_balance = new_balance + 5 WHERE id = " + lastOfA,
@@ -57,6 +60,24 @@ TEST_F(WorldInvariants, APlayedWorldKeepsThemAndEveryKindOfDamageIsReported) {
            " WHERE id IN (SELECT w.id FROM wrestlers w JOIN users u ON u.id = w.user_id WHERE u.is_computer = 1 AND "
            "w.retired = 0 AND w.fired = 0 LIMIT " + std::to_string(GameServer::Rules::kRosterLimit - 1) + ")",
        "active wrestlers, more than 10"},
+      {"a deck over the limit",
+       "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 16) "
+       "INSERT INTO user_move_cards (user_id, move_card_id, damage, created_at) SELECT " + a_id + ", 1, 99, 0 FROM n; "
+       "INSERT INTO wrestler_move_cards (wrestler_id, user_move_card_id, role, created_at) SELECT " + samId +
+           ", id, 0, 0 FROM user_move_cards WHERE damage = 99",
+       "with 16 deck cards, more than 15"},
+      {"a finisher as signature",
+       "INSERT INTO wrestler_move_cards (wrestler_id, user_move_card_id, role, created_at) SELECT " + samId +
+           ", id, 1, 0 FROM user_move_cards WHERE user_id = " + a_id + " AND move_card_id = 17",
+       "with a signature of move kind 2"},
+      {"another roster's card in a deck",
+       "INSERT INTO wrestler_move_cards (wrestler_id, user_move_card_id, role, created_at) SELECT " + samId +
+           ", id, 0, 0 FROM user_move_cards WHERE user_id = " + std::to_string(b->id()) + " LIMIT 1",
+       "of another roster's collection"},
+      {"gear of another family",
+       "UPDATE wrestlers SET gear_id = (SELECT g.id FROM gears g JOIN bodies y ON y.id = wrestlers.body_id "
+       "WHERE g.wrestler_type_id <> y.wrestler_type_id LIMIT 1) WHERE id = " + samId,
+       "gear of another family"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -60,6 +60,15 @@ inline constexpr int kSellPrice = kMoveCardPackPrice / 4;
 inline constexpr int kDeckMax = 15;
 inline constexpr int kSignatureBonus = 5;
 inline constexpr int kGearPackPrice = 3000;
+inline constexpr int kPackFinisherOneIn = 6;  // a pack's card is a finisher this often
+// A merge keeps the stronger copy's damage and adds half of the weaker one's (rounded up),
+// never beyond the move's maximum.
+inline constexpr int kMergeAddsPercentOfWeaker = 50;
+
+// The community and the standings.
+inline constexpr int kOverviewCardsMax = 6;  // upcoming and recent cards on the overview
+inline constexpr int kTitleHistoryMax = 100;
+inline constexpr int kStandingsMax = 50;
 
 // Shows: the calendar.
 inline constexpr int kShowCardEveryMinutes = 20;
@@ -115,7 +124,6 @@ inline constexpr int kListenBacklog = 256;
 
 // Reply codes (0 is success).
 inline constexpr int kStatusRefused = 1;
-inline constexpr int kStatusNotYet = 2;
 inline constexpr int kStatusServerError = 3;
 inline constexpr int kStatusNoSession = -1;
 inline constexpr int kStatusNoCoins = -7;

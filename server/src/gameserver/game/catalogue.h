@@ -107,6 +107,11 @@ inline constexpr std::array<Move, 24> kMoves = {{
     {"Frog Splash", kHighFlyer, kRegularMove, 1, 0, 6, 14},
 }};
 
+// The move cards a new roster starts with, by catalogue move id: five regular cards of
+// four moves (one of each style, Haymaker twice so that a first merge is possible) and one
+// finisher. Each copy starts at its move's lowest damage.
+inline constexpr std::array<int, 6> kStarterMoves = {1, 2, 3, 3, 4, 17};
+
 // Coin transaction kinds, shown by name in the coin history.
 enum CoinKind : int {
   kCoinsStarting = 1,

@@ -3,6 +3,7 @@
 
 #include "gameserver/game/accounts.h"
 #include "gameserver/game/catalogue.h"
+#include "gameserver/game/decks.h"
 #include "gameserver/game/names.h"
 #include "gameserver/game/news.h"
 #include "gameserver/game/roster.h"
@@ -149,8 +150,10 @@ Json FireWrestler(CallContext& ctx) {
   int32_t wrestlerId = ctx.form.Int("wrestler_id");
   RequireOwnWrestler(ctx.db, ctx.userId, wrestlerId);
   RefuseIfBooked(ctx, wrestlerId, "fired");
-  // Fired wrestlers stay in the records (old matches, news) but leave every list.
+  // Fired wrestlers stay in the records (old matches, news) but leave every list. Their
+  // move cards go back to the collection, or they would stay in use for ever.
   ctx.db.Do("UPDATE wrestlers SET fired = 1, is_public = 0, updated_at = ? WHERE id = ?", ctx.now, wrestlerId);
+  FreeCardsOf(ctx.db, wrestlerId);
   return Json::Object();
 }
 

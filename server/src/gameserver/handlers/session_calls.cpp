@@ -1,6 +1,7 @@
 // API.Session: registering a roster name and logging in with its token. Both open a
 // session (the cookie) and answer the user with its token and the season calendar.
 #include "gameserver/game/accounts.h"
+#include "gameserver/game/card_collection.h"
 #include "gameserver/game/catalogue.h"
 #include "gameserver/game/names.h"
 #include "gameserver/game/news.h"
@@ -42,6 +43,9 @@ Json GetNewToken(CallContext& ctx) {
             name, Sha256Hex(token), platform, appVersion, ctx.now, ctx.now);
   int64_t userId = ctx.db.LastInsertId();
   MoveCoins(ctx.db, ctx.now, userId, Rules::kStartingBalance, Catalogue::kCoinsStarting);
+  // A few cards to start with, so the deck and the collection have something to show
+  // before the store is used. A gift: no coins move.
+  GrantStarterSet(ctx.db, userId, ctx.now);
   WriteNews(ctx.db, ctx.now,
             {.userId = userId,
              .kind = Catalogue::kNewsWelcome,

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "gameserver/game/accounts.h"
+#include "gameserver/game/card_collection.h"
 #include "gameserver/game/catalogue.h"
 #include "gameserver/game/news.h"
 #include "gameserver/game/roster.h"
@@ -107,10 +108,7 @@ Json TrainWrestler(CallContext& ctx) {
   reply.Set("new_stats", WrestlerStatsJson(ctx.db, wrestlerId));
   if (ctx.world.RandomInt(1, Rules::kTrainCardOneIn) == 1) {
     int move = ctx.world.RandomInt(1, static_cast<int>(Catalogue::kMoves.size()));
-    const auto& m = Catalogue::kMoves[static_cast<size_t>(move - 1)];
-    ctx.db.Do("INSERT INTO user_move_cards (user_id, move_card_id, damage, created_at) VALUES (?, ?, ?, ?)",
-              ctx.userId, move, ctx.world.RandomInt(m.minDamage, m.maxDamage), ctx.now);
-    reply.Set("card", UserMoveCardJson(ctx.db, ctx.db.LastInsertId()));
+    reply.Set("card", UserMoveCardJson(ctx.db, GiveRolledMoveCard(ctx.db, ctx.world.rng(), ctx.userId, move, ctx.now)));
   }
   return reply;
 }

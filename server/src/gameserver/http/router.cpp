@@ -1,8 +1,5 @@
 #include "gameserver/http/router.h"
 
-#include "gameserver/http/catalogue_paths.h"
-#include "gameserver/http/refusal.h"
-
 namespace GameServer {
 
 void Router::Add(const std::string& path, Handler handler, bool needsSession) {
@@ -29,12 +26,10 @@ Router BuildRouter() {
   AddNewsCalls(router);
   AddShowCalls(router);
   AddMatchCalls(router);
-  for (auto path : kCataloguePaths)
-    if (!router.Find(std::string(path)))
-      router.Add(
-          std::string(path),
-          [](CallContext&) -> Json { throw Refusal("Not available on this server yet.", Rules::kStatusNotYet); },
-          false);
+  AddMoveCardCalls(router);
+  AddGearCalls(router);
+  AddCommunityCalls(router);
+  AddStandingsCalls(router);
   return router;
 }
 

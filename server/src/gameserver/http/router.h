@@ -30,8 +30,7 @@ class Router {
   std::map<std::string, Route> routes_;
 };
 
-// Every path of the catalogue: the calls built so far, and for the others a handler that
-// answers "Not available on this server yet.".
+// Every call of the catalogue (the 46 paths the client knows), each with its handler.
 Router BuildRouter();
 
 // The groups, each in its own file.
@@ -42,5 +41,9 @@ void AddWrestlerCalls(Router& router);
 void AddNewsCalls(Router& router);
 void AddShowCalls(Router& router);
 void AddMatchCalls(Router& router);
+void AddMoveCardCalls(Router& router);
+void AddGearCalls(Router& router);
+void AddCommunityCalls(Router& router);
+void AddStandingsCalls(Router& router);
 
 }  // namespace GameServer

@@ -1,5 +1,6 @@
 #include "gameserver/views/card_view.h"
 
+#include "gameserver/game/decks.h"
 #include "gameserver/store/db.h"
 #include "gameserver/util/time_text.h"
 
@@ -36,6 +37,30 @@ Json UserMoveCardJson(Db& db, int64_t userMoveCardId) {
       .Set("move_card", MoveCardJson(db, q.Int(1)))
       .Set("assigned", assigned)
       .Set("created_at", FormatUtc(q.Int(3)));
+}
+
+Json CollectionJson(Db& db, int64_t userId) {
+  Json cards = Json::Array();
+  auto q = db.Run("SELECT id FROM user_move_cards WHERE user_id = ? ORDER BY id", userId);
+  while (q.Next()) cards.Push(UserMoveCardJson(db, q.Int(0)));
+  return cards;
+}
+
+Json WrestlerMoveCardJson(Db& db, int64_t wrestlerMoveCardId) {
+  auto q = db.Run("SELECT id, role, user_move_card_id, created_at FROM wrestler_move_cards WHERE id = ?",
+                  wrestlerMoveCardId);
+  if (!q.Next()) return Json();
+  return Json::Object()
+      .Set("id", q.Int(0))
+      .Set("is_signature", q.Int(1) == kSignatureCard ? 1 : 0)
+      .Set("user_move_card", UserMoveCardJson(db, q.Int(2)))
+      .Set("created_at", FormatUtc(q.Int(3)));
+}
+
+Json DeckJson(Db& db, int64_t wrestlerId) {
+  Json cards = Json::Array();
+  for (int64_t slot : DeckSlots(db, wrestlerId)) cards.Push(WrestlerMoveCardJson(db, slot));
+  return cards;
 }
 
 }  // namespace GameServer

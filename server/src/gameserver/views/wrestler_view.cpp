@@ -2,6 +2,7 @@
 
 #include "gameserver/store/db.h"
 #include "gameserver/util/time_text.h"
+#include "gameserver/views/gear_view.h"
 #include "gameserver/views/show_view.h"
 
 namespace GameServer {
@@ -10,22 +11,13 @@ namespace {
 
 Json SeasonStatsJson(Db& db, int season, int64_t wrestlerId) {
   Json list = Json::Array();
-  auto row = [](const Query& q) {
-    return Json::Object()
-        .Set("id", q.Int(0))
-        .Set("season", q.Int(1))
-        .Set("matches", q.Int(2))
-        .Set("wins", q.Int(3))
-        .Set("loss", q.Int(4))
-        .Set("earnings", q.Int(5));
-  };
   // The client reads the first element as the current season, so it is always there.
   {
     auto q = db.Run("SELECT id, season, matches, wins, loss, earnings FROM wrestler_season_stats "
                     "WHERE wrestler_id = ? AND season = ?",
                     wrestlerId, season);
     if (q.Next())
-      list.Push(row(q));
+      list.Push(SeasonRecordJson(q));
     else
       list.Push(Json::Object()
                     .Set("id", 0)
@@ -38,7 +30,7 @@ Json SeasonStatsJson(Db& db, int season, int64_t wrestlerId) {
   auto q = db.Run("SELECT id, season, matches, wins, loss, earnings FROM wrestler_season_stats "
                   "WHERE wrestler_id = ? AND season <> ? ORDER BY season DESC",
                   wrestlerId, season);
-  while (q.Next()) list.Push(row(q));
+  while (q.Next()) list.Push(SeasonRecordJson(q));
   return list;
 }
 
@@ -61,6 +53,16 @@ int64_t UpcomingEntry(Db& db, int64_t wrestlerId) {
 }
 
 }  // namespace
+
+Json SeasonRecordJson(const Query& q) {
+  return Json::Object()
+      .Set("id", q.Int(0))
+      .Set("season", q.Int(1))
+      .Set("matches", q.Int(2))
+      .Set("wins", q.Int(3))
+      .Set("loss", q.Int(4))
+      .Set("earnings", q.Int(5));
+}
 
 int ChampionFlag(Db& db, int64_t wrestlerId) {
   return static_cast<int>(db.ScalarInt(0,
@@ -111,11 +113,7 @@ Json WrestlerJson(Db& db, int season, int64_t wrestlerId, WrestlerViewOptions op
                       .Set("id", q.Int(0))
                       .Set("head", Json::Object().Set("id", q.Int(14)))
                       .Set("body", Json::Object().Set("id", q.Int(15)).Set("key_name", q.Text(16)))
-                      .Set("gear", Json::Object()
-                                       .Set("id", q.Int(17))
-                                       .Set("key_name", q.Text(18))
-                                       .Set("description", q.Text(19))
-                                       .Set("wrestler_type_id", q.Int(20))));
+                      .Set("gear", GearJson(q.Int(17), q.Text(18), q.Text(19), q.Int(20))));
   w.Set("wrestler_type", Json::Object().Set("id", q.Int(2)).Set("name", q.Text(3)));
   if (int64_t entry = UpcomingEntry(db, wrestlerId)) w.Set("upcoming_show", ShowEntryJson(db, entry));
   w.Set("season_stats", SeasonStatsJson(db, season, wrestlerId));

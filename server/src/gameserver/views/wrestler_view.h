@@ -9,6 +9,7 @@
 namespace GameServer {
 
 class Db;
+class Query;
 
 struct WrestlerViewOptions {
   bool matchResults = true;  // nested copies (inside a match) can leave the results out
@@ -16,6 +17,9 @@ struct WrestlerViewOptions {
 
 // Null when there is no such wrestler.
 Json WrestlerJson(Db& db, int season, int64_t wrestlerId, WrestlerViewOptions options = {});
+// A season record of a wrestler or a player, from a row whose first six columns are id,
+// season, matches, wins, loss and earnings.
+Json SeasonRecordJson(const Query& q);
 // The four statistics ("current_stats", and the reply of a training).
 Json WrestlerStatsJson(Db& db, int64_t wrestlerId);
 // 0 none, 1 world champion, 2 battle champion.
