@@ -35,6 +35,7 @@ namespace {
 constexpr int64_t kStartTime = 1898848800;  // 2030-03-04 10:00:00 UTC
 constexpr uint64_t kWorldSeed = 12;
 constexpr int kMaxCallsPerInput = 16;
+constexpr int kMaxTimeStepsPerInput = 2;
 constexpr size_t kMaxIds = 48;
 constexpr const char* kHost = "127.0.0.1:8765";
 
@@ -230,15 +231,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<int64_t> idsAtStart = s.ids;
 
   FuzzInput in(data, size);
+  int timeSteps = 0;
   for (int n = 0; n < kMaxCallsPerInput && in.Remaining() > 0; ++n) {
     uint8_t op = in.Byte();
     if (op >= 240) {
-      // Time passes: mostly up to three hours (a few show cards drawn and fought), now
-      // and then up to three days (weeks, offers and a long gap of the calendar). The
-      // calendar catches up here rather than quietly inside the next call, so that a
-      // failure to draw or run a card is seen.
-      bool long_gap = in.Byte() >= 224;
-      s.clock->Advance(in.In<int64_t>(0, (long_gap ? 3 * 24 : 3) * 3600));
+      // Time passes, at most twice an input since every card that falls due is drawn
+      // and fought: mostly up to an hour (a few cards), now and then up to three days
+      // (weeks, offers and a long gap of the calendar). The calendar catches up here
+      // rather than quietly inside the next call, so that a failure to draw or run a
+      // card is seen.
+      if (++timeSteps > kMaxTimeStepsPerInput) continue;
+      bool longGap = in.Byte() >= 224;
+      s.clock->Advance(in.In<int64_t>(0, longGap ? 3 * 24 * 3600 : 3600));
       std::lock_guard<std::mutex> lock(s.world->Lock());
       try {
         GameServer::CatchUpCalendar(*s.world, s.world->Now());
