@@ -812,6 +812,17 @@ def icon(name):
         o.append(f'<path d="M24,24 L72,72 M72,24 L24,72" stroke="{TEXT}" stroke-width="11" stroke-linecap="round"/>')
     elif name == "back":
         o.append(f'<path d="M60,16 L28,48 L60,80" fill="none" stroke="{TEXT}" stroke-width="11" stroke-linecap="round" stroke-linejoin="round"/>')
+    elif name == "plus":
+        o.append(f'<path d="M48,18 L48,78 M18,48 L78,48" stroke="{TEXT}" stroke-width="12" stroke-linecap="round"/>')
+    elif name == "cards":
+        # A fan of three move cards: the collection.
+        for k, (angle, colour) in enumerate([(-16, HIGHFLYER), (0, ACCENT), (16, GOLD)]):
+            o += [f'<g transform="rotate({angle} 48 84)">',
+                  f'<rect x="30" y="18" width="36" height="52" rx="6" fill="{dark(colour, 0.35)}"/>',
+                  f'<rect x="30" y="16" width="36" height="52" rx="6" fill="{colour}"/>',
+                  f'<rect x="35" y="21" width="26" height="26" rx="4" fill="{ARENA}" opacity="0.55"/>',
+                  f'<rect x="35" y="52" width="26" height="8" rx="3" fill="#FFFFFF" opacity="0.7"/>',
+                  '</g>']
     elif name == "marker":
         o.append(f'<circle cx="48" cy="48" r="40" fill="{LOSS}"/><circle cx="36" cy="34" r="12" fill="#FFFFFF" opacity="0.3"/>')
     return svg(96, 96, "".join(o))
@@ -819,7 +830,8 @@ def icon(name):
 
 ICONS = ["style_highflyer", "style_powerhouse", "style_brawler", "style_technical", "trainer", "main_event",
          "world_title", "battle_belt", "medal_1", "medal_2", "medal_3", "coins", "inbox", "tab_roster",
-         "tab_training", "tab_store", "tab_community", "spinner", "check", "error", "close", "back", "marker"]
+         "tab_training", "tab_store", "tab_community", "spinner", "check", "error", "close", "back", "marker",
+         "plus", "cards"]
 
 
 def counts():

@@ -80,3 +80,12 @@ void RenderWrestlerStats::Render() {
 }
 
 void RenderWrestlerStats::Destroy() { GetView().Destroy(); }
+
+void ShowStatsOf(RenderWrestlerStats& stats, const Models::Wrestler& wrestler) {
+  stats.wrestlerStats = wrestler.wrestlerStats;
+  stats.maxBrawling = wrestler.maxBrawling;
+  stats.maxTechnical = wrestler.maxTechnical;
+  stats.maxHighflying = wrestler.maxHighflying;
+  stats.maxPowerhouse = wrestler.maxPowerhouse;
+  stats.Render();
+}

@@ -11,6 +11,7 @@
 class Image;
 class Text;
 namespace Models {
+class Wrestler;
 class WrestlerStats;
 }
 
@@ -33,6 +34,9 @@ class RenderWrestlerStats : public Component {
   void hideAllStatCircles();
   void Destroy();
 };
+
+// Gives `stats` the wrestler's stats and its four ceilings, and renders it.
+void ShowStatsOf(RenderWrestlerStats& stats, const Models::Wrestler& wrestler);
 
 namespace StatLevel {
 // The whole levels of a stat (73 -> 7) and the part level its bar shows (73 -> 0.3).

@@ -60,12 +60,7 @@ void WrestlerCardComponent::showWrestlerStats() {
   }
   auto* stats = PartOn<RenderWrestlerStats>(wrestlerStatsView, "stat bars");
   if (!stats) return;
-  stats->wrestlerStats = wrestler->wrestlerStats;
-  stats->maxBrawling = wrestler->maxBrawling;
-  stats->maxTechnical = wrestler->maxTechnical;
-  stats->maxHighflying = wrestler->maxHighflying;
-  stats->maxPowerhouse = wrestler->maxPowerhouse;
-  stats->Render();
+  ShowStatsOf(*stats, *wrestler);
   wrestlerStatsView->SetActive(true);
 }
 

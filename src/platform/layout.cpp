@@ -1,5 +1,7 @@
 #include "platform/layout.h"
 
+#include <algorithm>
+
 #include "platform/layout_group.h"
 #include "platform/scroll_view.h"
 #include "platform/view.h"
@@ -55,6 +57,7 @@ void LayoutSubtree(View& view, const Rect& placed) {
   if (group) {
     std::vector<Rect> rects;
     float extent = PlaceGroupChildren(*group, view.worldRect, kids, rects);
+    group->placedExtent = extent;
     if (group->fitContent) {
       if (group->kind == LayoutKind::Horizontal)
         view.worldRect.w = extent;
@@ -73,8 +76,10 @@ void LayoutSubtree(View& view, const Rect& placed) {
       // then shift it by the clamped scroll position.
       LayoutSubtree(*k, content);
       bool vertical = scroll->axis == Axis::Vertical;
-      scroll->SetExtents(vertical ? k->worldRect.h : k->worldRect.w,
-                         vertical ? view.worldRect.h : view.worldRect.w);
+      float extent = vertical ? k->worldRect.h : k->worldRect.w;
+      auto* placed = k->GetComponent<LayoutGroup>();
+      if (placed && (placed->kind == LayoutKind::Horizontal) != vertical) extent = std::max(extent, placed->placedExtent);
+      scroll->SetExtents(extent, vertical ? view.worldRect.h : view.worldRect.w);
       // Content that fits stays where its anchors put it (a short row can be
       // centred); content that overflows starts at the viewport's leading
       // edge, so every part of it can be scrolled to.

@@ -20,4 +20,8 @@ class LayoutGroup : public Component {
   // Children are stretched across the group (vertical: full width; horizontal: full height).
   bool stretchChildren = true;
   bool fitContent = false;
+  // Set by the layout pass: the extent the children took along the group's
+  // axis. A scroll view reaches all of it, also where the group's own size
+  // (without fitContent) is smaller.
+  float placedExtent = 0;
 };

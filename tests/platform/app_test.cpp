@@ -132,6 +132,34 @@ TEST(Layout, VerticalGroupStacksActiveChildrenAndFitsItsContent) {
   EXPECT_FLOAT_EQ(sv.Position(), 0);
 }
 
+// A grid keeps the height it is given (it does not fit itself), yet its
+// scroll view reaches every cell: the set height only ever adds room.
+TEST(Layout, AGridOfAGivenHeightScrollsToEveryCell) {
+  struct Case {
+    float height;  // given to the content
+    float reach;   // the furthest scroll
+  };
+  // Seven cells three to a row of 300 (spacing 20): three rows, 940 high.
+  for (Case c : {Case{400, 940 - 500}, Case{1400, 1400 - 500}}) {
+    SCOPED_TRACE(c.height);
+    App app;
+    View& scroll = app.SceneRoot().CreateChild("Scroll", RectTransform::At({0.5f, 0.5f}, {960, 500}));
+    auto& sv = scroll.AddComponent<ScrollView>();
+    View& content = scroll.CreateChild("Content", RectTransform::Band(0, c.height));
+    auto& grid = content.AddComponent<LayoutGroup>(LayoutKind::Grid, 20);
+    grid.cellSize = {300, 300};
+    sv.content = Ref<View>(content);
+    for (int i = 0; i < 7; ++i) content.CreateChild("Cell");
+
+    ApplyLayout(app.SceneRoot(), {0, 0, kCanvasWidth, kCanvasHeight});
+    EXPECT_FLOAT_EQ(content.worldRect.h, c.height);
+    EXPECT_FLOAT_EQ(content.Child(6)->worldRect.y - content.worldRect.y, 640) << "the seventh cell starts row three";
+    EXPECT_FLOAT_EQ(content.Child(5)->worldRect.x - content.Child(3)->worldRect.x, 640);
+    sv.ScrollBy(10000);
+    EXPECT_FLOAT_EQ(sv.Position(), c.reach);
+  }
+}
+
 TEST(Layout, AnchorsPivotAndOneAxisSize) {
   Rect parent{0, 0, 1000, 2000};
   RectTransform band = RectTransform::Band(1, 180);  // bottom band

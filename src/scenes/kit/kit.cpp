@@ -210,6 +210,18 @@ BannerHandle Banner(View& parent, std::string name, std::string title, std::stri
 
 // --- lists and fields --------------------------------------------------------------
 
+View& EmptyState(View& parent, std::string name, std::string picture, std::string heading, std::string hint) {
+  View& wrap = parent.CreateChild(std::move(name), RectTransform::Fill());
+  Panel(wrap, "Spot", At({0.5f, 0}, {320, 320}, {0, 76}, {0.5f, 0}), kSurface, 160, kLine, kOutline);
+  Picture(wrap, "Picture", std::move(picture), At({0.5f, 0}, {240, 240}, {0, 116}, {0.5f, 0}));
+  Label(wrap, "Heading", std::move(heading), Heading(kHeadingSize, kText, HAlign::Center),
+        At({0.5f, 0}, {984, 72}, {0, 412}, {0.5f, 0}));
+  TextStyle h = Body(kMuted);
+  h.align = HAlign::Center;
+  Label(wrap, "Hint", std::move(hint), h, At({0.5f, 0}, {840, 120}, {0, 500}, {0.5f, 0}));
+  return wrap;
+}
+
 ScrollListHandle ScrollList(View& parent, std::string name, const RectTransform& rect) {
   View& list = parent.CreateChild(std::move(name), rect);
   auto& scroll = list.AddComponent<ScrollView>();
@@ -218,6 +230,16 @@ ScrollListHandle ScrollList(View& parent, std::string name, const RectTransform&
   group.fitContent = true;
   scroll.content = content;
   return {{list}, scroll, content, group};
+}
+
+ScrollListHandle ScrollGrid(View& parent, std::string name, const RectTransform& rect, Vec2 cell, float spacing) {
+  View& grid = parent.CreateChild(std::move(name), rect);
+  auto& scroll = grid.AddComponent<ScrollView>();
+  View& content = grid.CreateChild("Content", RectTransform::Band(0, 0));
+  auto& group = content.AddComponent<LayoutGroup>(LayoutKind::Grid, spacing);
+  group.cellSize = cell;
+  scroll.content = content;
+  return {{grid}, scroll, content, group};
 }
 
 ImageHandle ListRow(View& listContent, std::string name, float height) {

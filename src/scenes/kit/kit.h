@@ -189,9 +189,20 @@ void SetLoader(View& loader, const std::string& message, int icon);
 BannerHandle Banner(View& parent, std::string name, std::string title, std::string text);
 
 // --- lists and fields --------------------------------------------------------
+// What an empty list shows, filling `parent` from its top: a picture in a
+// round spot, a heading and one hint line, with room below (from 660 down)
+// for a button that leads to the fix. Children: "Spot", "Picture",
+// "Heading", "Hint".
+View& EmptyState(View& parent, std::string name, std::string picture, std::string heading, std::string hint);
+
 // A vertical scroll list filling `rect`; its "Content" child stacks rows 24
 // apart and grows with them.
 ScrollListHandle ScrollList(View& parent, std::string name, const RectTransform& rect);
+// A vertical scroll over a grid filling `rect`: cells of `cell`, `spacing`
+// apart, as many to a row as fit the width, placed in "Content". The content
+// does not size itself: its height (rect.size.y) is the screen's to set, and
+// the scroll still reaches every cell placed below it.
+ScrollListHandle ScrollGrid(View& parent, std::string name, const RectTransform& rect, Vec2 cell, float spacing);
 // A row for a list: a surface panel `height` high. Add its content under it.
 ImageHandle ListRow(View& listContent, std::string name, float height);
 // A one-line text field with a placeholder. The root carries the TextInput.

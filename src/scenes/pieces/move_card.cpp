@@ -110,4 +110,13 @@ const Template& MoveCardTemplate() {
 Ref<RenderMoveCard> MoveCard(View& parent, std::string name, const RectTransform& rect) {
   return Place<RenderMoveCard>(MoveCardTemplate(), parent, std::move(name), rect);
 }
+
+Ref<RenderMoveCard> ScaledMoveCard(View& parent, std::string name, const RectTransform& rect, float width) {
+  RectTransform native = rect;
+  native.size = {kMoveCardWidth, kMoveCardHeight};
+  Ref<RenderMoveCard> card = MoveCard(parent, std::move(name), native);
+  float s = width / kMoveCardWidth;
+  if (card) card->GetView().scale = {s, s};
+  return card;
+}
 }  // namespace Pieces

@@ -21,4 +21,7 @@ inline constexpr float kMoveCardWidth = 360, kMoveCardHeight = 480;
 
 const Template& MoveCardTemplate();
 Ref<RenderMoveCard> MoveCard(View& parent, std::string name, const RectTransform& rect);
+// A card drawn `width` wide: placed at its own size where `rect` puts it and
+// scaled about the rect's pivot, so its texts shrink with it.
+Ref<RenderMoveCard> ScaledMoveCard(View& parent, std::string name, const RectTransform& rect, float width);
 }  // namespace Pieces

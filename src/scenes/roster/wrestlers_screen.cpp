@@ -43,20 +43,6 @@ Ref<View> ToggleHalf(View& toggle, const std::string& name, const std::string& m
   Kit::OnTap(tap, screen, [&screen, retired] { screen.ToggleRetired(retired); });
   return selected;
 }
-
-// A centred empty view: picture, heading, one hint, and room for a button.
-View& EmptyView(View& parent, const std::string& name, const std::string& picture, const std::string& heading,
-                const std::string& hint) {
-  View& wrap = parent.CreateChild(name, RectTransform::Fill());
-  Kit::Panel(wrap, "Spot", At({0.5f, 0}, {320, 320}, {0, 76}, {0.5f, 0}), kSurface, 160, kLine, kOutline);
-  Kit::Picture(wrap, "Picture", picture, At({0.5f, 0}, {240, 240}, {0, 116}, {0.5f, 0}));
-  Kit::Label(wrap, "Heading", heading, Heading(kHeadingSize, kText, HAlign::Center),
-             At({0.5f, 0}, {984, 72}, {0, 412}, {0.5f, 0}));
-  TextStyle h = Body(kMuted);
-  h.align = HAlign::Center;
-  Kit::Label(wrap, "Hint", hint, h, At({0.5f, 0}, {840, 120}, {0, 500}, {0.5f, 0}));
-  return wrap;
-}
 }  // namespace
 
 WrestlersScreen BuildWrestlersScreen(View& root) {
@@ -117,12 +103,12 @@ WrestlersScreen BuildWrestlersScreen(View& root) {
   list.wrestlersCountText = countText.text;
 
   View& empty = root.CreateChild("noWrestlersWrap", Inset(kMargin, kListTop, kMargin, 0));
-  View& noActive = EmptyView(empty, "noActiveWrap", "figures/vacant", "No wrestlers yet",
+  View& noActive = Kit::EmptyState(empty, "noActiveWrap", "figures/vacant", "No wrestlers yet",
                              "Every great stable starts with one signing. This week's offers are waiting.");
   Kit::ButtonHandle first = Kit::PrimaryButton(noActive, "OpenHireWrestlerComponent", "Hire your first wrestler",
                                                At({0.5f, 0}, {640, kButtonHeight}, {0, 660}, {0.5f, 0}));
   Kit::OnTap(first, hire, [&hire] { hire.Open(); });
-  View& noRetired = EmptyView(empty, "noRetiredWrap", "icons/trainer", "No retired wrestlers",
+  View& noRetired = Kit::EmptyState(empty, "noRetiredWrap", "icons/trainer", "No retired wrestlers",
                               "Retire a wrestler from its profile");
   noRetired.SetActive(false);
   empty.SetActive(false);

@@ -158,16 +158,6 @@ void Thumbs(View& content) {
        [](int i) { return std::to_string(i + 1); });
 }
 
-// A card drawn at a smaller size: scaled, so its texts shrink with it.
-Ref<RenderMoveCard> SmallCard(View& parent, std::string name, const RectTransform& at, float width) {
-  RectTransform native = at;
-  native.size = {Pieces::kMoveCardWidth, Pieces::kMoveCardHeight};
-  Ref<RenderMoveCard> card = Pieces::MoveCard(parent, std::move(name), native);
-  float s = width / Pieces::kMoveCardWidth;
-  if (card) card->GetView().scale = {s, s};
-  return card;
-}
-
 void MoveCards(View& content) {
   struct Mode {
     const char* caption;
@@ -199,7 +189,7 @@ void MoveCards(View& content) {
   Grid(row, count, 3, item,
        [&row, &modes, item](int i, const RectTransform& at) {
          const Mode& m = modes[i];
-         Ref<RenderMoveCard> card = SmallCard(row, "MoveCard" + std::to_string(i + 1), at, item.x);
+         Ref<RenderMoveCard> card = Pieces::ScaledMoveCard(row, "MoveCard" + std::to_string(i + 1), at, item.x);
          if (!card) return;
          if (m.move) card->moveCard = GallerySamples::Move(m.move, m.name, m.type, m.style, m.damage + 6);
          card->damage = m.damage;
@@ -234,7 +224,7 @@ void Motion(View& content, GalleryComponent& gallery) {
   const float half = kInner / 2;
   gallery.motionFigure = Pieces::ShowFigure(
       row, "Figure", At({0, 0}, {240, kFigureH}, {kMargin + (half - 240) / 2, kSectionTop}, {0, 0}), {"powerb", "Avalanche", 4, 1});
-  gallery.motionCard = SmallCard(row, "MoveCard", At({0, 0}, {0, 0}, {kMargin + half + (half - 270) / 2, kSectionTop}, {0, 0}), 270);
+  gallery.motionCard = Pieces::ScaledMoveCard(row, "MoveCard", At({0, 0}, {0, 0}, {kMargin + half + (half - 270) / 2, kSectionTop}, {0, 0}), 270);
   if (gallery.motionCard) {
     gallery.motionCard->moveCard = GallerySamples::Move(17, "Powerbomb", 2, 2, 26);
     gallery.motionCard->damage = 24;

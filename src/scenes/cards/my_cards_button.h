@@ -1,0 +1,14 @@
+#pragma once
+// The host button of the card collection, for the store's frame: "My Cards"
+// opens the collection over the shell's Panel through its own opener, placed
+// on `parent` beside the button.
+#include "platform/rect.h"
+#include "scenes/kit/kit.h"
+
+class View;
+
+Kit::ButtonHandle MyCardsButton(View& parent, const RectTransform& rect);
+
+// A panel "MyCards" at the top of `body`: a heading, a line on what the
+// collection holds, and the "My Cards" button.
+View& MyCardsPanel(View& body);
