@@ -42,9 +42,9 @@ float PlaceGroupChildren(const LayoutGroup& g, const Rect& box, const std::vecto
   }
   if (g.kind == LayoutKind::Grid) {
     float used = rowY + (col > 0 ? g.cellSize.y + g.spacing : 0);
-    return (kids.empty() ? g.padding : used - g.spacing) + g.padding;
+    return (kids.empty() ? g.padding : used - g.spacing) + g.padding + g.endPadding;
   }
-  return (kids.empty() ? cursor : cursor - g.spacing) + g.padding;
+  return (kids.empty() ? cursor : cursor - g.spacing) + g.padding + g.endPadding;
 }
 
 void LayoutSubtree(View& view, const Rect& placed) {

@@ -20,6 +20,9 @@ class LayoutGroup : public Component {
   // Children are stretched across the group (vertical: full width; horizontal: full height).
   bool stretchChildren = true;
   bool fitContent = false;
+  // Room after the last child along the axis, so that a bar laid over the
+  // foot of a scrolled list hides none of it.
+  float endPadding = 0;
   // Set by the layout pass: the extent the children took along the group's
   // axis. A scroll view reaches all of it, also where the group's own size
   // (without fitContent) is smaller.

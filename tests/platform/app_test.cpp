@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -157,6 +158,10 @@ TEST(Layout, AGridOfAGivenHeightScrollsToEveryCell) {
     EXPECT_FLOAT_EQ(content.Child(5)->worldRect.x - content.Child(3)->worldRect.x, 640);
     sv.ScrollBy(10000);
     EXPECT_FLOAT_EQ(sv.Position(), c.reach);
+    grid.endPadding = 200;
+    ApplyLayout(app.SceneRoot(), {0, 0, kCanvasWidth, kCanvasHeight});
+    sv.ScrollBy(10000);
+    EXPECT_FLOAT_EQ(sv.Position(), std::max(c.reach, 940 + 200 - 500.f)) << "room after the last row";
   }
 }
 

@@ -86,7 +86,7 @@ RenderAllMoveCard& BuildSelectorEntry(View& root) {
   TextStyle note = Style(kCaptionSize, kMuted, true, HAlign::Center);
   note.valign = VAlign::Middle;
   note.wrap = false;
-  Kit::Label(inUse, "Note", "Already in a deck", note, UnderCard(width));
+  Kit::Label(inUse, "Note", "Already in use", note, UnderCard(width));
   entry.inUseWrapper = Hidden(inUse);
   return entry;
 }
@@ -102,7 +102,8 @@ RenderManageMoveCard& BuildCollectionItem(View& root) {
   frame.offset.y = -6;
   frame.size.y = CardHeight(width) + 12;
   Kit::Panel(chosen, "Frame", frame, Color{0, 0, 0, 0}, kPanelRadius + 4, kGold, 8);
-  Kit::Badge(chosen, "Badge", "Picked", kGold, At({0.5f, 0}, {168, 52}, {0, CardHeight(width) - 70}, {0.5f, 0}));
+  Kit::Panel(chosen, "Tick", At({0, 0}, {72, 72}, {-14, -14}, {0, 0}), kGold, 36);
+  Kit::Picture(chosen, "Check", "icons/check", At({0, 0}, {64, 64}, {-10, -10}, {0, 0}));
   item.chosenWrap = Hidden(chosen);
 
   Button& view = ClearButton(root, "viewBtn", CardPlace(width));

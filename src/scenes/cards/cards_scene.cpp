@@ -69,7 +69,7 @@ Kit::ButtonHandle MyCardsButton(View& parent, const RectTransform& rect) {
 View& MyCardsPanel(View& body) {
   using namespace Theme;
   const float width = 1080 - 2 * kMargin;
-  Kit::ImageHandle panel = Kit::Panel(body, "MyCards", Kit::At({0, 0}, {width, 360}, {kMargin, kMargin}, {0, 0}), kSurface,
+  Kit::ImageHandle panel = Kit::Panel(body, "MyCards", Kit::At({0, 0}, {width, 440}, {kMargin, kMargin}, {0, 0}), kSurface,
                                       kPanelRadius);
   Kit::Picture(panel, "Picture", "icons/cards", Kit::At({0, 0}, {160, 160}, {40, 40}, {0, 0}));
   Kit::Label(panel, "Heading", "Your move cards", Heading(kHeadingSize, kText), Kit::At({0, 0}, {width - 264, 64}, {224, 48}, {0, 0}));

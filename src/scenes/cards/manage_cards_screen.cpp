@@ -5,6 +5,7 @@
 #include "api/movecard.h"
 #include "platform/button.h"
 #include "platform/image.h"
+#include "platform/layout_group.h"
 #include "platform/text.h"
 #include "platform/view.h"
 #include "replay/render_move_card.h"
@@ -54,12 +55,14 @@ CardPopUp CardPopUpOf(View& root, const std::string& name, const std::string& he
   View& wrap = root.CreateChild(name, RectTransform::Fill());
   Kit::Panel(wrap, "Dim", RectTransform::Fill(), kDim).image.raycastTarget = true;
   const float cardHeight = kBigCardWidth * Pieces::kMoveCardHeight / Pieces::kMoveCardWidth;
-  const float top = (1920 - (88 + cardHeight + 48 + kButtonHeight)) / 2;
+  const float headingHeight = 88 + kMargin;
+  const float top = (1920 - (headingHeight + cardHeight + kMargin + kButtonHeight)) / 2;
   Kit::Label(wrap, "Heading", heading, Heading(kTitleSize, kGold, HAlign::Center), At({0.5f, 0}, {kWidth, 88}, {0, top}, {0.5f, 0}));
   Ref<RenderMoveCard> card =
-      Pieces::ScaledMoveCard(wrap, cardName, At({0.5f, 0}, {0, 0}, {0, top + 88}, {0.5f, 0}), kBigCardWidth);
-  Kit::ButtonHandle close = Kit::PrimaryButton(wrap, closeName, closeLabel,
-                                               At({0.5f, 0}, {480, kButtonHeight}, {0, top + 88 + cardHeight + 48}, {0.5f, 0}));
+      Pieces::ScaledMoveCard(wrap, cardName, At({0.5f, 0}, {0, 0}, {0, top + headingHeight}, {0.5f, 0}), kBigCardWidth);
+  Kit::ButtonHandle close = Kit::PrimaryButton(
+      wrap, closeName, closeLabel,
+      At({0.5f, 0}, {480, kButtonHeight}, {0, top + headingHeight + cardHeight + kMargin}, {0.5f, 0}));
   wrap.SetActive(false);
   return {wrap, card, close};
 }
@@ -93,12 +96,17 @@ ManageMoveCardsComponent& BuildManageCardsScreen(View& root) {
 
   Kit::ScrollListHandle list = Kit::ScrollGrid(body, "cardList", Inset(kMargin, kListTop, kMargin, 0),
                                                CardItems::kCollectionCell, CardItems::kCollectionSpacing);
+  // The merge bar lies over the list's foot: the last row scrolls clear of it.
+  list.layout.endPadding = kHelperHeight + 2 * kGap;
   screen.cardListContent = list.content;
   screen.movesTransform = list.content;
 
   // An empty collection: the way to the store, which lies under this screen.
+  // It covers the mode buttons too: with no card there is nothing to view or merge.
   View& empty = Kit::EmptyState(body, "noCardsWrap", "icons/cards", "No move cards yet", "Packs in the store hold five cards");
-  empty.rect = Inset(kMargin, kListTop, kMargin, 0);
+  Kit::ImageHandle backdrop = Kit::Panel(empty, "Backdrop", RectTransform::Fill(), kArena);
+  backdrop.image.raycastTarget = true;
+  backdrop.view.SetSiblingIndex(0);
   Kit::ButtonHandle buy = Kit::PrimaryButton(empty, "BuyAPack", "Buy a pack", At({0.5f, 0}, {520, kButtonHeight}, {0, 660}, {0.5f, 0}));
   Kit::OnTap(buy, screen, [&screen] { screen.Destroy(); });
   empty.SetActive(false);
@@ -134,6 +142,8 @@ ManageMoveCardsComponent& BuildManageCardsScreen(View& root) {
   Kit::OnTap(merged.close, screen, [&screen] { screen.HideNewMergeViewModal(); });
   screen.newMergeviewWrap = merged.wrap;
   screen.newMergeviewMoveCard = merged.card;
+  // The merged card drops in as it is shown.
+  if (merged.card) merged.card->shouldAnimate = true;
 
   // The tutorial, until the player has seen it once.
   Kit::ModalHandle tutorial = Kit::ModalFrame(root, "mergeTutorial", "Merging cards", {888, 900});
