@@ -25,10 +25,6 @@ std::string OffersReply(const std::vector<std::string>& offers) {
 }
 constexpr const char* kHired =
     R"({"status":0,"userWrestler":{"id":101,"wrestler":{"id":101,"name":"Rename Me"}}})";
-std::string Balance(int coins) {
-  return R"({"status":0,"user":{"id":1,"name":"Bell Ringers","current_balance":{"new_balance":)" +
-         std::to_string(coins) + "}}}";
-}
 }  // namespace
 
 // The hire screen as the scene builds it, opened by its opener under Panel,
@@ -39,7 +35,7 @@ class HireTest : public ScreenTest {
     ScreenTest::SetUp();
     peer.Reply(kOffers, OffersReply({Offer(1, 12500), Offer(2, 900)}));
     peer.Reply(kHire, kHired);
-    peer.Reply(kBalance, Balance(7500));
+    peer.Reply(kBalance, BalanceReply(7500));
     opener = &app.SceneRoot().CreateChild("Opener").AddComponent<OpenHireWrestlerComponent>();
     opener->ParentUIContainer = views.panel;
     opener->hireWrestlerTemplate = Template("HireWrestlerComponent", [this](View& v) { Build(v); });

@@ -12,10 +12,6 @@ using namespace CardCalls;
 namespace {
 // Positions 0, 1 and 3 are copies of move 5; position 2 is move 7.
 const std::vector<CardSpec> kOwned = {{11, 5}, {12, 5}, {13, 7}, {14, 5}, {15, 8}};
-std::string Balance(int coins) {
-  return R"({"status":0,"user":{"id":1,"name":"Bell Ringers","current_balance":{"new_balance":)" +
-         std::to_string(coins) + "}}}";
-}
 }  // namespace
 
 // The collection as the store's "My Cards" opens it: through its opener
@@ -25,7 +21,7 @@ class ManageCardsTest : public ScreenTest {
   void SetUp() override {
     ScreenTest::SetUp();
     peer.Reply(kCollection, CollectionReply(kOwned));
-    peer.Reply(kBalance, Balance(24000));
+    peer.Reply(kBalance, BalanceReply(24000));
     opener = &app.SceneRoot().CreateChild("Opener").AddComponent<OpenManageCardsModal>();
     opener->ParentUIContainer = views.panel;
     opener->manageCardsModal = Template("ManageMoveCardsComponent", [this](View& v) {

@@ -29,6 +29,12 @@ inline Ref<View> CardView(View& parent) {
 }
 inline WrestlerCardComponent& CardOn(const Ref<View>& view) { return *view->GetComponent<WrestlerCardComponent>(); }
 
+// The balance call's reply: the held user with `coins`.
+inline std::string BalanceReply(int coins) {
+  return R"({"status":0,"user":{"id":1,"name":"Bell Ringers","current_balance":{"new_balance":)" +
+         std::to_string(coins) + "}}}";
+}
+
 class ScreenTest : public ::testing::Test {
  protected:
   static constexpr const char* kNotify = "/api/news/getNewsToNotify";

@@ -89,7 +89,7 @@ ManageMoveCardsComponent& BuildManageCardsScreen(View& root) {
   screen.mergeButtonOn->SetActive(false);
   TextStyle warn = Small(kWarn);
   warn.wrap = false;
-  View& warning = Kit::Label(body, "wrestlerMoveCardWarning", "Both picked cards are used up by the merge.", warn,
+  View& warning = Kit::Label(body, "wrestlerMoveCardWarning", "Cards a wrestler is using cannot be merged.", warn,
                              At({0, 0}, {kWidth, 48}, {kMargin, kWarningTop}, {0, 0})).view;
   warning.SetActive(false);
   screen.wrestlerMoveCardWarning = warning;

@@ -5,6 +5,7 @@
 #include "api/http_response.h"
 #include "api/movecard.h"
 #include "core/config.h"
+#include "core/coin_refusal.h"
 #include "core/execute_call.h"
 #include "core/game_manager.h"
 #include "core/openers/parent_rule.h"
@@ -18,10 +19,6 @@
 #include "screens/cards/render_manage_move_card.h"
 
 namespace {
-void CallLoader(const std::string& text, int icon) {
-  if (GameManager* shell = GameManager::Instance()) shell->CallLoader(text, icon);
-}
-
 // The move a card is a copy of; -1 for a card without its move, which
 // matches no other.
 int32_t MoveOf(const Ptr<Models::UserMoveCard>& card) {
@@ -47,18 +44,18 @@ void ManageMoveCardsComponent::HideTutorial() {
 }
 
 void ManageMoveCardsComponent::AttemptGetUserMoveCards() {
-  CallLoader(kLoading, GameManager::kIconSpinner);
+  CallShellLoader(kLoading, GameManager::kIconSpinner);
   ExecuteCall<API::MoveCard::GetUserMoveCards::Request>(
       *this,
       [this](Ptr<API::MoveCard::GetUserMoveCards::Response> response) {
-        CallLoader(kLoaded, GameManager::kIconCheck);
+        CallShellLoader(kLoaded, GameManager::kIconCheck);
         initialSet = false;
         userMoveCards = response->cards;
         ShowUserCards();
       },
       [this](int32_t) { OnServerFailure.Invoke(); },
       [this](Ptr<HttpResponse> response) {
-        CallLoader(response->message, GameManager::kIconError);
+        CallShellLoader(response->message, GameManager::kIconError);
         OnLogicFailure.Invoke(response);
       });
 }
@@ -103,7 +100,7 @@ void ManageMoveCardsComponent::ClearUserCardContainer() {
 }
 
 void ManageMoveCardsComponent::SetMode(const std::string& newMode) {
-  CallLoader(kSettingMode, GameManager::kIconSpinner);
+  CallShellLoader(kSettingMode, GameManager::kIconSpinner);
   mode = newMode;
   bool viewing = mode == kViewMode;
   SetShown(mergeButtonOff, viewing);
@@ -169,11 +166,11 @@ void ManageMoveCardsComponent::AttemptMergeMoveCards() {
   if (!cardA || !cardB) return;
   SetShown(wrestlerMoveCardWarning, false);
   SetShown(mergeHelper, false);
-  CallLoader(kCombining, GameManager::kIconSpinner);
+  CallShellLoader(kCombining, GameManager::kIconSpinner);
   ExecuteCall<API::MoveCard::MergeMoveCards::Request>(
       *this, cardA->id, cardB->id,
       [this](Ptr<API::MoveCard::MergeMoveCards::Response> response) {
-        CallLoader(kCombined, GameManager::kIconCheck);
+        CallShellLoader(kCombined, GameManager::kIconCheck);
         userMoveCards = response->cards;
         initialSet = false;
         ShowUserCards();
@@ -183,14 +180,7 @@ void ManageMoveCardsComponent::AttemptMergeMoveCards() {
         if (Config* config = Config::Instance()) config->UpdateCurrentBalance();
       },
       [this](int32_t) { OnServerFailure.Invoke(); },
-      [this](Ptr<HttpResponse> response) {
-        OnLogicFailure.Invoke(response);
-        if (response->status == HttpResponse::kNotEnoughCoins) {
-          OnCoinFailure.Invoke(response);
-          return;
-        }
-        CallLoader(response->message, GameManager::kIconError);
-      });
+      ReportCoinRefusal(OnLogicFailure, OnCoinFailure));
 }
 
 void ManageMoveCardsComponent::ResetMerge() {

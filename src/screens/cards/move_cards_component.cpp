@@ -8,6 +8,7 @@
 #include "core/execute_call.h"
 #include "core/game_manager.h"
 #include "core/openers/parent_rule.h"
+#include "core/shell_loader.h"
 #include "core/view_helpers.h"
 #include "models/card.h"
 #include "models/wrestler.h"
@@ -15,12 +16,6 @@
 #include "screens/cards/card_list_height.h"
 #include "screens/cards/render_all_move_card.h"
 #include "screens/cards/render_assigned_move_card.h"
-
-namespace {
-void CallLoader(const std::string& text, int icon) {
-  if (GameManager* shell = GameManager::Instance()) shell->CallLoader(text, icon);
-}
-}  // namespace
 
 void MoveCardsComponent::Start() {
   if (wrestler) AttemptGetWrestlerMoveCards();
@@ -39,11 +34,11 @@ void MoveCardsComponent::showWrestlerStats() {
 
 template <class Request, class OnParsed, class... A>
 void MoveCardsComponent::Call(const char* loading, OnParsed onParsed, A... arguments) {
-  CallLoader(loading, GameManager::kIconSpinner);
+  CallShellLoader(loading, GameManager::kIconSpinner);
   ExecuteCall<Request>(
       *this, arguments..., std::move(onParsed), [this](int32_t) { OnServerFailure.Invoke(); },
       [this](Ptr<HttpResponse> response) {
-        CallLoader(response->message, GameManager::kIconError);
+        CallShellLoader(response->message, GameManager::kIconError);
         OnLogicFailure.Invoke(response);
       });
 }
@@ -54,7 +49,7 @@ void MoveCardsComponent::AttemptGetWrestlerMoveCards() {
   this->Call<Call>(
       kLoadingDeck,
       [this](Ptr<API::MoveCard::GetWrestlerMoveCards::Response> response) {
-        CallLoader(kLoaded, GameManager::kIconCheck);
+        CallShellLoader(kLoaded, GameManager::kIconCheck);
         ShowDeck(response->cards);
         signatureCard = response->signatureCard;
         ShowSignatureCard();
@@ -149,7 +144,7 @@ void MoveCardsComponent::AttemptGetUserMoveCards() {
   SetShown(allNoFinishersFoundText, false);
   this->Call<API::MoveCard::GetUserMoveCards::Request>(
       kLoadingCollection, [this](Ptr<API::MoveCard::GetUserMoveCards::Response> response) {
-        CallLoader(kLoaded, GameManager::kIconCheck);
+        CallShellLoader(kLoaded, GameManager::kIconCheck);
         userMoveCards = response->cards;
         ClearUserCardContainer();
         ShowUserCards();
@@ -204,7 +199,7 @@ void MoveCardsComponent::AttemptAssignMoveCard(const Ptr<Models::UserMoveCard>& 
   this->Call<API::MoveCard::AssignMoveCard::Request>(
       kAssigning,
       [this](Ptr<API::MoveCard::AssignMoveCard::Response> response) {
-        CallLoader(kDone, GameManager::kIconCheck);
+        CallShellLoader(kDone, GameManager::kIconCheck);
         ShowDeck(response->cards);
       },
       wrestler->id, card->id);
@@ -215,7 +210,7 @@ void MoveCardsComponent::AttemptRemoveMoveCard(const Ptr<Models::WrestlerMoveCar
   this->Call<API::MoveCard::RemoveMoveCard::Request>(
       kRemoving,
       [this](Ptr<API::MoveCard::RemoveMoveCard::Response> response) {
-        CallLoader(kDone, GameManager::kIconCheck);
+        CallShellLoader(kDone, GameManager::kIconCheck);
         ShowDeck(response->cards);
       },
       card->id);
@@ -230,7 +225,7 @@ void MoveCardsComponent::AttemptSetSignature(const Ptr<Models::UserMoveCard>& ca
           OnServerFailure.Invoke();
           return;
         }
-        CallLoader(kDone, GameManager::kIconCheck);
+        CallShellLoader(kDone, GameManager::kIconCheck);
         signatureCard = response->card;
         ShowSignatureCard();
       },
@@ -246,7 +241,7 @@ void MoveCardsComponent::AttemptSetFinisher(const Ptr<Models::UserMoveCard>& car
           OnServerFailure.Invoke();
           return;
         }
-        CallLoader(kDone, GameManager::kIconCheck);
+        CallShellLoader(kDone, GameManager::kIconCheck);
         finisherCard = response->card;
         ShowFinisherCard();
       },

@@ -4,6 +4,7 @@
 
 #include "api/http_response.h"
 #include "api/show.h"
+#include "core/coin_refusal.h"
 #include "core/execute_call.h"
 #include "core/shell_loader.h"
 #include "core/view_helpers.h"
@@ -75,14 +76,7 @@ void EnterShowModal::AttemptEnterShow(const Ptr<Models::ShowCard>& card) {
         OnEnterShowSuccessful.Invoke(showEntry);
       },
       [this](int32_t) { OnServerFailure.Invoke(); },
-      [this](Ptr<HttpResponse> response) {
-        OnLogicFailure.Invoke(response);
-        if (response->status == HttpResponse::kNotEnoughCoins) {
-          OnCoinFailure.Invoke(response);
-          return;
-        }
-        CallShellLoader(response->message, GameManager::kIconError);
-      });
+      ReportCoinRefusal(OnLogicFailure, OnCoinFailure));
 }
 
 void EnterShowModal::SubmitEntryFee() { AttemptEnterShow(showCard); }
