@@ -18,6 +18,8 @@
 #include "gameserver/game/accounts.h"
 #include "gameserver/game/calendar_catch_up.h"
 #include "gameserver/game/catalogue.h"
+#include "gameserver/game/show_calendar.h"
+#include "gameserver/rules.h"
 #include "gameserver/store/db.h"
 #include "gameserver/world.h"
 
@@ -253,6 +255,34 @@ class ServerFixture : public ::testing::Test {
   GameServer::CatchUpReport AdvanceTo(int64_t t) {
     clock_->Set(t);
     return server_->RunDue(t);
+  }
+  // A fresh world of its own seed, first started at the pinned time.
+  void FreshWorld(uint64_t seed) {
+    server_.reset();
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(DbPath() + suffix);
+    clock_->Set(kPinnedNow);
+    rngSeed_ = seed;
+    StartServer();
+  }
+  // The last slot of `week` in the first season: where that week's big show runs.
+  int64_t BigShowTime(int week) {
+    int64_t beginning = WithWorld([](GameServer::Db& db) { return db.ScalarInt(0, "SELECT beginning FROM world_meta"); });
+    return beginning + int64_t(week) * GameServer::Rules::kWeekHours * 3600 - GameServer::ShowCalendar::SlotSeconds();
+  }
+  // Jumps to an hour before the big show of `week` and then runs it; returns its card.
+  int64_t PlayBigShow(int week) {
+    int64_t at = BigShowTime(week);
+    if (clock_->Now() < at - 3600) AdvanceTo(at - 3600);
+    AdvanceTo(at);
+    int64_t card = CountRows("SELECT id FROM show_cards WHERE show_date = ?", at);
+    EXPECT_EQ(CountRows("SELECT run FROM show_cards WHERE id = ?", card), 2) << "week " << week;
+    return card;
+  }
+  int64_t TitleMatchOf(int64_t card) {
+    return CountRows("SELECT id FROM matches WHERE championship > 0 AND show_card_id = ?", card);
+  }
+  int64_t WinnerOf(int64_t match) {
+    return CountRows("SELECT wrestler_id FROM match_entries WHERE winner = 1 AND match_id = ?", match);
   }
   struct CardTimes {
     int64_t show = 0, draw = 0;

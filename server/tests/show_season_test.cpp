@@ -13,32 +13,11 @@ namespace ServerTest {
 namespace {
 
 namespace Cat = GameServer::Catalogue;
-constexpr int64_t kWeek = 12 * 3600;
 
 class ShowSeason : public ServerFixture {
  protected:
-  // The last slot of `week` in the first season: where that week's big show runs.
-  int64_t BigShowTime(int week) {
-    int64_t beginning = WithWorld([](GameServer::Db& db) { return db.ScalarInt(0, "SELECT beginning FROM world_meta"); });
-    return beginning + int64_t(week) * kWeek - GameServer::ShowCalendar::SlotSeconds();
-  }
-  // Jumps to an hour before the big show of `week` and then runs it; returns its card.
-  int64_t PlayBigShow(int week) {
-    int64_t at = BigShowTime(week);
-    if (clock_->Now() < at - 3600) AdvanceTo(at - 3600);
-    AdvanceTo(at);
-    int64_t card = CountRows("SELECT id FROM show_cards WHERE show_date = ?", at);
-    EXPECT_EQ(CountRows("SELECT run FROM show_cards WHERE id = ?", card), 2) << "week " << week;
-    return card;
-  }
-  int64_t TitleMatchOf(int64_t card) {
-    return CountRows("SELECT id FROM matches WHERE championship > 0 AND show_card_id = ?", card);
-  }
   int64_t MainEventOf(int64_t card) {
     return CountRows("SELECT id FROM matches WHERE is_main_event = 1 AND show_card_id = ?", card);
-  }
-  int64_t WinnerOf(int64_t match) {
-    return CountRows("SELECT wrestler_id FROM match_entries WHERE winner = 1 AND match_id = ?", match);
   }
   std::vector<int64_t> EntrantsOf(int64_t match) {
     return WithWorld([&](GameServer::Db& db) {
@@ -68,14 +47,6 @@ class ShowSeason : public ServerFixture {
   }
   int64_t Contender() {
     return WithWorld([&](GameServer::Db& db) { return GameServer::WorldContender(db); });
-  }
-  // A fresh world of its own seed, seeded at the pinned time.
-  void FreshWorld(uint64_t seed) {
-    server_.reset();
-    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(DbPath() + suffix);
-    clock_->Set(kPinnedNow);
-    rngSeed_ = seed;
-    StartServer();
   }
 };
 
