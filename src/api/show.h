@@ -8,7 +8,7 @@
 
 namespace API::Show {
 
-// Offered by the server; no screen makes this call.
+// Every show, for the all-shows pop-up (a scene component there makes the call).
 namespace GetShows {
 struct Payload : FormPayload<Payload> {};
 struct Response : Reply<Response> {

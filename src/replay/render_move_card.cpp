@@ -8,6 +8,7 @@
 #include "platform/animator.h"
 #include "platform/log.h"
 #include "platform/text.h"
+#include "replay/indexed_pictures.h"
 
 namespace {
 constexpr const char* kDropCard = "dropCard";
@@ -15,17 +16,6 @@ constexpr const char* kKickout = "kickout";
 
 void ShowText(const Ref<Text>& text, bool shown) {
   if (text) text->GetView().SetActive(shown);
-}
-
-// Shows element n - 1 of `pictures`; a number without a picture shows none
-// and says so in the log.
-void ShowPicture(const std::vector<Ref<View>>& pictures, int32_t n, const char* what) {
-  if (n < 1 || static_cast<size_t>(n) > pictures.size()) {
-    Log::Warning(std::string(what) + " " + std::to_string(n) + " has no picture (there are " +
-                 std::to_string(pictures.size()) + "): none shown.");
-    return;
-  }
-  SetShown(pictures[static_cast<size_t>(n) - 1], true);
 }
 }  // namespace
 
@@ -70,7 +60,7 @@ void RenderMoveCard::Render() {
     SetShown(eliminationCard1, true);
   } else if (gimmickMoveCardID >= 1) {
     SetShown(gimmickMoveWrap, true);
-    ShowPicture(gimmickMoveCards, gimmickMoveCardID, "Gimmick move");
+    ShowIndexedPicture(gimmickMoveCards, gimmickMoveCardID, "Gimmick move");
     if (damageText) damageText->SetText(std::to_string(damage));
     ShowText(damageText, true);
   } else {
@@ -136,15 +126,15 @@ void RenderMoveCard::AnimateKickout() {
 }
 
 void RenderMoveCard::disableAllMoveCardImage() {
-  for (const auto& picture : regularMoves) SetShown(picture, false);
+  HideIndexedPictures(regularMoves);
 }
 
 void RenderMoveCard::SetMoveCardImage() {
-  if (moveCard) ShowPicture(regularMoves, moveCard->id, "Move card");
+  if (moveCard) ShowIndexedPicture(regularMoves, moveCard->id, "Move card");
 }
 
 void RenderMoveCard::disableGimmickMoveCards() {
-  for (const auto& picture : gimmickMoveCards) SetShown(picture, false);
+  HideIndexedPictures(gimmickMoveCards);
 }
 
 void RenderMoveCard::Destroy() { GetView().Destroy(); }

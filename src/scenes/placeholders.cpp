@@ -3,8 +3,11 @@
 // the template in its area's scene file.
 #include "platform/view.h"
 #include "scenes/cards/my_cards_button.h"
+#include "scenes/kit/placement.h"
+#include "scenes/kit/theme.h"
 #include "scenes/screen_templates.h"
 #include "scenes/shell/placeholder.h"
+#include "scenes/shows/show_host_buttons.h"
 
 namespace Templates {
 Template TrainComponent() { return PlaceholderScreen("TrainComponent", "Training", PlaceholderClose::Stays); }
@@ -16,20 +19,24 @@ Template StoreComponent() {
     if (View* body = root.Find("Frame/Body")) MyCardsPanel(*body);
   });
 }
-Template CommunityComponent() { return PlaceholderScreen("CommunityComponent", "Community", PlaceholderClose::Stays); }
+// Until the community screen is built, its frame holds the shows' "All Shows"
+// and "Recent Shows".
+Template CommunityComponent() {
+  Template frame = PlaceholderScreen("CommunityComponent", "Community", PlaceholderClose::Stays);
+  return Template("CommunityComponent", [frame](View& root) {
+    frame.Build(root);
+    if (View* body = root.Find("Frame/Body"))
+      AddShowHostButtons(*body, Kit::Strip(Theme::kMargin, Theme::kButtonHeight, Theme::kMargin, Theme::kMargin));
+  });
+}
 
 Template InboxComponent() { return PlaceholderScreen("InboxComponent", "Inbox"); }
 Template MatchViewer() { return PlaceholderScreen("MatchViewer", "Match", PlaceholderClose::EndsMatchViewer); }
 
-Template AllShowsComponent() { return PlaceholderScreen("AllShowsComponent", "All Shows"); }
 Template ChangeGearComponent() { return PlaceholderScreen("ChangeGearComponent", "Ring Gear"); }
 Template CutAPromoComponent() { return PlaceholderScreen("CutAPromoComponent", "Cut a Promo"); }
 Template EnterShowModal() { return PlaceholderScreen("EnterShowModal", "Enter a Show"); }
-Template MatchResultsModal() { return PlaceholderScreen("MatchResultsModal", "Results"); }
 Template PromoModal() { return PlaceholderScreen("PromoModal", "Promo"); }
-Template RecentShowsModal() { return PlaceholderScreen("RecentShowsModal", "Recent Shows"); }
-Template ShowCardDetailsComponent() { return PlaceholderScreen("ShowCardDetailsComponent", "Show Card"); }
-Template ShowMatchTypesComponent() { return PlaceholderScreen("ShowMatchTypesComponent", "Match Types"); }
 Template StandingsComponent() { return PlaceholderScreen("StandingsComponent", "Standings"); }
 Template UserProfileComponent() { return PlaceholderScreen("UserProfileComponent", "Profile"); }
 Template WrestlerProfileComponent() { return PlaceholderScreen("WrestlerProfileComponent", "Wrestler"); }

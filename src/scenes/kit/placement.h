@@ -18,4 +18,15 @@ inline RectTransform Inset(float left, float top, float right, float bottom) {
 inline RectTransform At(Vec2 anchor, Vec2 size, Vec2 offset = {}, Vec2 pivot = {-1, -1}) {
   return RectTransform::At(anchor, size, offset, pivot);
 }
+// Stretched across the parent less `left` and `right`, `height` high, its top
+// `top` below the parent's top: a line of a row whose width is the list's.
+inline RectTransform Strip(float top, float height, float left = 0, float right = 0) {
+  RectTransform r;
+  r.anchorMin = {0, 0};
+  r.anchorMax = {1, 0};
+  r.pivot = {0, 0};
+  r.offset = {left, top};
+  r.size = {-(left + right), height};
+  return r;
+}
 }  // namespace Kit
