@@ -17,7 +17,10 @@ struct EmbeddedServer::Thread {
 std::unique_ptr<EmbeddedServer> EmbeddedServer::Start(const EmbeddedServerOptions& options) {
   std::unique_ptr<EmbeddedServer> server(new EmbeddedServer());
   server->world_ = std::make_unique<World>(WorldOptions{options.dbPath, options.clock, options.rngSeed});
-  server->http_ = std::make_unique<HttpServer>(*server->world_, options.keepAliveSeconds);
+  HttpServerOptions http;
+  http.workers = options.workers;
+  http.keepAlive = std::chrono::seconds(options.keepAliveSeconds);
+  server->http_ = std::make_unique<HttpServer>(*server->world_, http);
   server->port_ = server->http_->Bind(options.port);
   server->thread_ = std::make_unique<Thread>();
   server->thread_->thread = std::thread([http = server->http_.get()] { http->Run(); });

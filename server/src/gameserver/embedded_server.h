@@ -23,7 +23,8 @@ struct EmbeddedServerOptions {
   int port = 0;                      // 0: any free port
   std::shared_ptr<Clock> clock;      // null: the system clock
   std::optional<uint64_t> rngSeed;   // fixed for repeatable outcomes
-  int keepAliveSeconds = 1;          // Stop() waits this long for idle connections
+  int keepAliveSeconds = Rules::kKeepAliveSeconds;  // how long a connection without a request stays open
+  int workers = Rules::kEmbeddedWorkers;             // one client: a couple of calls side by side at most
   // How often the idle server catches its show calendar up; 0: only calls and RunDue do.
   std::chrono::milliseconds calendarTick{Rules::kCalendarTickSeconds * 1000};
 };

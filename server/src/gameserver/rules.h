@@ -119,7 +119,13 @@ inline constexpr int kSessionDays = 30;
 // dropped session leaves its running client refused until it starts again.
 inline constexpr int kSessionsPerPlayerMax = 16;
 inline constexpr size_t kMaxBodyBytes = 64 * 1024;
-inline constexpr int kWorkerThreads = 64;  // one per keep-alive client: a worker holds its connection
+// Workers answer whole requests only (connections are held apart from them), so they
+// are sized by processor cores, not by clients; the embedded server has one client.
+inline constexpr int kWorkersMin = 4;
+inline constexpr int kWorkersMax = 16;
+inline constexpr int kEmbeddedWorkers = 2;
+inline constexpr int kKeepAliveSeconds = 5;  // a connection without a request is closed after this
+inline constexpr int kRequestSeconds = 10;   // a request must arrive whole within this of its first byte
 inline constexpr int kListenBacklog = 256;
 
 // Reply codes (0 is success).

@@ -3,36 +3,100 @@
 #include <httplib.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <atomic>
 #include <stdexcept>
+#include <thread>
 
+#include "gameserver/http/connection_front.h"
 #include "gameserver/http/dispatch.h"
 #include "gameserver/http/posted_call.h"
 #include "gameserver/http/router.h"
-#include "gameserver/rules.h"
 
 namespace GameServer {
+
+namespace {
+
+// A connection of the front as the library reads and writes it.
+class FrontStream : public httplib::Stream {
+ public:
+  explicit FrontStream(Connection& c) : c_(c) {}
+  bool is_readable() const override { return true; }
+  bool is_writable() const override { return true; }
+  ssize_t read(char* ptr, size_t size) override { return c_.Read(ptr, size); }
+  ssize_t write(const char* ptr, size_t size) override { return c_.Write(ptr, size); }
+  void get_remote_ip_and_port(std::string& ip, int& port) const override {
+    ip = c_.PeerIp();
+    port = c_.PeerPort();
+  }
+  void get_local_ip_and_port(std::string& ip, int& port) const override {
+    ip = c_.LocalIp();
+    port = c_.LocalPort();
+  }
+  socket_t socket() const override { return c_.Fd(); }
+
+ private:
+  Connection& c_;
+};
+
+// The library accepts connections and hands each one over here instead of serving it
+// from a worker of its own for the connection's whole life.
+class FrontedServer : public httplib::Server {
+ public:
+  ConnectionFront* front = nullptr;
+
+  bool ServeOne(Connection& c, bool closeAfter) {
+    FrontStream stream(c);
+    bool closedByClient = false;
+    return process_request(stream, closeAfter, closedByClient, nullptr) && !closedByClient;
+  }
+
+ private:
+  bool process_and_close_socket(socket_t sock) override {
+    front->Adopt(sock);
+    return true;
+  }
+};
+
+// Runs the hand-over on the accepting thread: it only registers the socket.
+class HandOverAtOnce : public httplib::TaskQueue {
+ public:
+  void enqueue(std::function<void()> fn) override { fn(); }
+  void shutdown() override {}
+};
+
+int WorkerCount(int asked) {
+  if (asked > 0) return asked;
+  int cores = static_cast<int>(std::thread::hardware_concurrency());
+  return std::clamp(cores, Rules::kWorkersMin, Rules::kWorkersMax);
+}
+
+}  // namespace
 
 struct HttpServer::Impl {
   World& world;
   Router router = BuildRouter();
-  httplib::Server server;
+  FrontedServer server;
+  std::unique_ptr<ConnectionFront> front;
   std::atomic<int> listenSocket{-1};
 
   explicit Impl(World& w) : world(w) {}
 };
 
-HttpServer::HttpServer(World& world, int keepAliveSeconds) : impl_(std::make_unique<Impl>(world)) {
+HttpServer::HttpServer(World& world, HttpServerOptions options) : impl_(std::make_unique<Impl>(world)) {
   auto& svr = impl_->server;
+  FrontOptions front;
+  front.workers = WorkerCount(options.workers);
+  front.keepAlive = options.keepAlive;
+  front.requestDeadline = options.requestDeadline;
+  front.maxBody = Rules::kMaxBodyBytes;
+  impl_->front = std::make_unique<ConnectionFront>(
+      front, [impl = impl_.get()](Connection& c, bool closeAfter) { return impl->server.ServeOne(c, closeAfter); });
+  svr.front = impl_->front.get();
   // Without TCP_NODELAY a keep-alive client waits about 40 ms on every small reply.
   svr.set_tcp_nodelay(true);
-  svr.new_task_queue = [] { return new httplib::ThreadPool(Rules::kWorkerThreads); };
+  svr.new_task_queue = [] { return new HandOverAtOnce(); };
   svr.set_payload_max_length(Rules::kMaxBodyBytes);
-  svr.set_keep_alive_max_count(1000);
-  // Short: stopping waits for idle keep-alive connections to time out.
-  svr.set_keep_alive_timeout(keepAliveSeconds);
-  svr.set_read_timeout(5, 0);
-  svr.set_write_timeout(5, 0);
   // The library listens with a backlog of 5; remember the socket to listen again with ours.
   svr.set_socket_options([impl = impl_.get()](socket_t sock) {
     httplib::default_socket_options(sock);
@@ -83,6 +147,11 @@ void HttpServer::Run() { impl_->server.listen_after_bind(); }
 
 bool HttpServer::IsRunning() const { return impl_->server.is_running(); }
 
-void HttpServer::Stop() { impl_->server.stop(); }
+void HttpServer::Stop() {
+  impl_->server.stop();
+  impl_->front->Stop();
+}
+
+size_t HttpServer::OpenConnections() const { return impl_->front->OpenConnections(); }
 
 }  // namespace GameServer

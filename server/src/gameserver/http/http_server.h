@@ -1,18 +1,30 @@
 #pragma once
-// The game server's HTTP side: cpp-httplib on 127.0.0.1 with TCP_NODELAY, a pool of
-// worker threads, a real listen backlog and one cap on request bodies (Rules::kMaxBodyBytes,
-// 413 beyond it). Every POST goes through AnswerPost; anything else is a plain 404.
+// The game server's HTTP side: cpp-httplib parses and answers each request, while the
+// connections are held by our ConnectionFront, so that idle and slow connections never
+// hold a worker. On 127.0.0.1 with TCP_NODELAY, a real listen backlog and one cap on
+// request bodies (Rules::kMaxBodyBytes, 413 beyond it). Every POST goes through
+// AnswerPost; anything else is a plain 404.
+#include <chrono>
 #include <memory>
+
+#include "gameserver/rules.h"
 
 namespace GameServer {
 
 class World;
 
+struct HttpServerOptions {
+  // Threads that answer requests; 0: one per processor core, within Rules' bounds.
+  int workers = 0;
+  // How long a connection without a request is kept open.
+  std::chrono::milliseconds keepAlive{Rules::kKeepAliveSeconds * 1000};
+  // A request must have arrived whole this long after its first byte.
+  std::chrono::milliseconds requestDeadline{Rules::kRequestSeconds * 1000};
+};
+
 class HttpServer {
  public:
-  // `keepAliveSeconds`: how long an idle connection is kept open; Stop() waits that long
-  // for idle connections, so tests that stop often may pass 0 (about 10 ms).
-  explicit HttpServer(World& world, int keepAliveSeconds = 1);
+  explicit HttpServer(World& world, HttpServerOptions options = {});
   ~HttpServer();
   HttpServer(const HttpServer&) = delete;
   HttpServer& operator=(const HttpServer&) = delete;
@@ -25,7 +37,10 @@ class HttpServer {
   // True once Run is serving.
   bool IsRunning() const;
   // Safe from any thread once IsRunning() has been seen true, or when Run never ran.
+  // Open connections are closed at once; requests being answered finish first.
   void Stop();
+  // Connections open now (idle ones included), for tests.
+  size_t OpenConnections() const;
 
  private:
   struct Impl;

@@ -1,0 +1,299 @@
+#include "gameserver/http/connection_front.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+
+#include "gameserver/http/request_framing.h"
+
+namespace GameServer {
+
+namespace {
+
+constexpr size_t kReadChunk = 16 * 1024;
+constexpr auto kSweepEvery = std::chrono::milliseconds(50);
+
+void Address(const sockaddr_storage& a, std::string& ip, int& port) {
+  char text[INET6_ADDRSTRLEN] = {};
+  if (a.ss_family == AF_INET) {
+    auto* in = reinterpret_cast<const sockaddr_in*>(&a);
+    inet_ntop(AF_INET, &in->sin_addr, text, sizeof text);
+    port = ntohs(in->sin_port);
+  } else if (a.ss_family == AF_INET6) {
+    auto* in = reinterpret_cast<const sockaddr_in6*>(&a);
+    inet_ntop(AF_INET6, &in->sin6_addr, text, sizeof text);
+    port = ntohs(in->sin6_port);
+  }
+  ip = text;
+}
+
+size_t ConnectionCap() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return 4096;
+  // Room is left for the database, the log and the listening socket.
+  return std::max<size_t>(64, static_cast<size_t>(limit.rlim_cur) > 128 ? static_cast<size_t>(limit.rlim_cur) - 128 : 64);
+}
+
+int MillisUntil(std::chrono::steady_clock::time_point when) {
+  auto left = std::chrono::duration_cast<std::chrono::milliseconds>(when - std::chrono::steady_clock::now()).count();
+  return left <= 0 ? 0 : static_cast<int>(std::min<long long>(left, 60000));
+}
+
+}  // namespace
+
+ssize_t Connection::Read(char* out, size_t size) {
+  if (inUsed_ >= in_.size()) {
+    // Nothing read ahead: the client may be waiting on what was queued ("100 Continue").
+    if (!Flush()) return 0;
+    const auto deadline = since_ + requestDeadline_;
+    for (;;) {
+      pollfd p{fd_, POLLIN, 0};
+      int ready = ::poll(&p, 1, MillisUntil(deadline));
+      if (ready < 0 && errno == EINTR) continue;
+      if (ready <= 0) return 0;
+      char chunk[kReadChunk];
+      ssize_t got = ::recv(fd_, chunk, sizeof chunk, 0);
+      if (got < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) continue;
+      if (got <= 0) return 0;
+      in_.append(chunk, static_cast<size_t>(got));
+      break;
+    }
+  }
+  size_t n = std::min(size, in_.size() - inUsed_);
+  std::memcpy(out, in_.data() + inUsed_, n);
+  inUsed_ += n;
+  return static_cast<ssize_t>(n);
+}
+
+ssize_t Connection::Write(const char* data, size_t size) {
+  out_.append(data, size);
+  return static_cast<ssize_t>(size);
+}
+
+bool Connection::Flush() {
+  size_t sent = 0;
+  const auto deadline = Clock::now() + writeTimeout_;
+  while (sent < out_.size()) {
+    ssize_t n = ::send(fd_, out_.data() + sent, out_.size() - sent, MSG_NOSIGNAL);
+    if (n > 0) {
+      sent += static_cast<size_t>(n);
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      pollfd p{fd_, POLLOUT, 0};
+      if (::poll(&p, 1, MillisUntil(deadline)) > 0) continue;
+    }
+    out_.clear();
+    return false;
+  }
+  out_.clear();
+  return true;
+}
+
+ConnectionFront::ConnectionFront(FrontOptions options, Serve serve) : options_(options), serve_(std::move(serve)) {
+  if (options_.maxConnections == 0) options_.maxConnections = ConnectionCap();
+  epoll_ = epoll_create1(EPOLL_CLOEXEC);
+  wake_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+  if (epoll_ < 0 || wake_ < 0) throw std::runtime_error(std::string("cannot wait on connections: ") + std::strerror(errno));
+  epoll_event ev{};
+  ev.events = EPOLLIN;
+  ev.data.u64 = 0;  // connection ids start at 1
+  epoll_ctl(epoll_, EPOLL_CTL_ADD, wake_, &ev);
+  loop_ = std::thread([this] { Loop(); });
+  for (int i = 0; i < std::max(1, options_.workers); ++i) workers_.emplace_back([this] { Work(); });
+}
+
+ConnectionFront::~ConnectionFront() {
+  Stop();
+  if (epoll_ >= 0) ::close(epoll_);
+  if (wake_ >= 0) ::close(wake_);
+}
+
+void ConnectionFront::Stop() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (stopping_ && !loop_.joinable()) return;
+    stopping_ = true;
+  }
+  uint64_t one = 1;
+  [[maybe_unused]] auto w = ::write(wake_, &one, sizeof one);
+  workAvailable_.notify_all();
+  if (loop_.joinable()) loop_.join();
+  for (auto& t : workers_)
+    if (t.joinable()) t.join();
+  std::lock_guard<std::mutex> lock(mutex_);
+  ready_.clear();
+  while (!connections_.empty()) CloseLocked(*connections_.begin()->second);
+}
+
+size_t ConnectionFront::OpenConnections() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return connections_.size();
+}
+
+void ConnectionFront::Adopt(int fd) {
+  auto c = std::make_unique<Connection>();
+  c->fd_ = fd;
+  c->requestDeadline_ = options_.requestDeadline;
+  c->writeTimeout_ = options_.writeTimeout;
+  c->since_ = Clock::now();
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+  sockaddr_storage a{};
+  socklen_t len = sizeof a;
+  if (getpeername(fd, reinterpret_cast<sockaddr*>(&a), &len) == 0) Address(a, c->peerIp_, c->peerPort_);
+  len = sizeof a;
+  if (getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) == 0) Address(a, c->localIp_, c->localPort_);
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (stopping_) {
+    ::close(fd);
+    return;
+  }
+  if (connections_.size() >= options_.maxConnections) MakeRoomLocked();
+  if (connections_.size() >= options_.maxConnections) {
+    ::close(fd);  // every connection is in use: this one cannot be held
+    return;
+  }
+  c->id_ = nextId_++;
+  Connection& conn = *c;
+  connections_.emplace(c->id_, std::move(c));
+  Arm(conn, true);
+}
+
+void ConnectionFront::MakeRoomLocked() {
+  // The connections idle longest go first; a tenth of the cap at a time, so that a
+  // crowd of new connections does not pay for this scan one by one.
+  std::vector<Connection*> idle;
+  for (auto& [id, c] : connections_)
+    if (c->state_ == Connection::State::Idle) idle.push_back(c.get());
+  size_t drop = std::min(idle.size(), std::max<size_t>(1, options_.maxConnections / 10));
+  std::partial_sort(idle.begin(), idle.begin() + static_cast<long>(drop), idle.end(),
+                    [](Connection* a, Connection* b) { return a->since_ < b->since_; });
+  for (size_t i = 0; i < drop; ++i) CloseLocked(*idle[i]);
+}
+
+void ConnectionFront::Arm(Connection& c, bool add) {
+  epoll_event ev{};
+  ev.events = EPOLLIN | EPOLLRDHUP | EPOLLONESHOT;
+  ev.data.u64 = c.id_;
+  epoll_ctl(epoll_, add ? EPOLL_CTL_ADD : EPOLL_CTL_MOD, c.fd_, &ev);
+}
+
+void ConnectionFront::CloseLocked(Connection& c) {
+  epoll_ctl(epoll_, EPOLL_CTL_DEL, c.fd_, nullptr);
+  ::close(c.fd_);
+  connections_.erase(c.id_);
+}
+
+void ConnectionFront::Loop() {
+  std::vector<epoll_event> events(256);
+  auto nextSweep = Clock::now() + kSweepEvery;
+  for (;;) {
+    int n = epoll_wait(epoll_, events.data(), static_cast<int>(events.size()), MillisUntil(nextSweep));
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (stopping_) return;
+    for (int i = 0; i < n; ++i) {
+      if (events[static_cast<size_t>(i)].data.u64 == 0) {
+        uint64_t drained;
+        [[maybe_unused]] auto r = ::read(wake_, &drained, sizeof drained);
+        continue;
+      }
+      auto it = connections_.find(events[static_cast<size_t>(i)].data.u64);
+      if (it == connections_.end() || it->second->state_ == Connection::State::Busy) continue;
+      OnReadable(*it->second);
+    }
+    auto now = Clock::now();
+    if (now >= nextSweep) {
+      Sweep(now);
+      nextSweep = now + kSweepEvery;
+    }
+  }
+}
+
+void ConnectionFront::OnReadable(Connection& c) {
+  bool ended = false;
+  Framing framing = Framing::Incomplete;
+  for (;;) {
+    char chunk[kReadChunk];
+    ssize_t got = ::recv(c.fd_, chunk, sizeof chunk, 0);
+    if (got > 0) {
+      if (c.in_.empty()) {
+        c.state_ = Connection::State::Reading;
+        c.since_ = Clock::now();
+      }
+      c.in_.append(chunk, static_cast<size_t>(got));
+      framing = FrameRequest(c.in_, options_.maxBody);
+      if (framing != Framing::Incomplete) break;  // the rest stays with the socket
+      continue;
+    }
+    if (got < 0 && errno == EINTR) continue;
+    ended = got == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+    break;
+  }
+  if (framing != Framing::Incomplete) return Ready(c);
+  if (ended) return CloseLocked(c);
+  Arm(c, false);
+}
+
+void ConnectionFront::Ready(Connection& c) {
+  c.state_ = Connection::State::Busy;
+  ready_.push_back(&c);
+  workAvailable_.notify_one();
+}
+
+void ConnectionFront::Sweep(Clock::time_point now) {
+  std::vector<Connection*> expired;
+  for (auto& [id, c] : connections_) {
+    if (c->state_ == Connection::State::Idle && now - c->since_ >= options_.keepAlive) expired.push_back(c.get());
+    if (c->state_ == Connection::State::Reading && now - c->since_ >= options_.requestDeadline) {
+      static const char kTooSlow[] =
+          "HTTP/1.1 408 Request Timeout\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
+      [[maybe_unused]] auto s = ::send(c->fd_, kTooSlow, sizeof kTooSlow - 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+      expired.push_back(c.get());
+    }
+  }
+  for (auto* c : expired) CloseLocked(*c);
+}
+
+void ConnectionFront::Work() {
+  for (;;) {
+    Connection* c = nullptr;
+    bool closeAfter = false;
+    {
+      std::unique_lock<std::mutex> lock(mutex_);
+      workAvailable_.wait(lock, [&] { return stopping_ || !ready_.empty(); });
+      if (ready_.empty()) return;
+      c = ready_.front();
+      ready_.pop_front();
+      closeAfter = stopping_ || ++c->served_ >= options_.maxRequestsPerConnection;
+    }
+    c->inUsed_ = 0;
+    bool keep = serve_(*c, closeAfter);
+    keep = c->Flush() && keep && !closeAfter;
+    c->in_.erase(0, c->inUsed_);
+    c->inUsed_ = 0;
+    GiveBack(*c, keep);
+  }
+}
+
+void ConnectionFront::GiveBack(Connection& c, bool keep) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (!keep || stopping_) return CloseLocked(c);
+  c.since_ = Clock::now();
+  if (!c.in_.empty() && FrameRequest(c.in_, options_.maxBody) != Framing::Incomplete) return Ready(c);
+  c.state_ = c.in_.empty() ? Connection::State::Idle : Connection::State::Reading;
+  Arm(c, false);
+}
+
+}  // namespace GameServer

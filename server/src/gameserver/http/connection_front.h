@@ -1,0 +1,115 @@
+#pragma once
+// The HTTP server's connections, held apart from its workers. One thread waits on every
+// open connection at once (epoll) and reads what arrives; a worker is given a connection
+// only once a whole request is there, answers it without waiting on the client, and
+// gives the connection back. So an idle keep-alive connection or a slow client costs a
+// socket and a buffer, never a worker, and the workers serve whole requests first come,
+// first served however many connections are open.
+//
+// A request must arrive whole within `requestDeadline` of its first byte, or its
+// connection is closed (with 408); a connection idle for `keepAlive` is closed; when the
+// open connections reach their cap, the ones idle longest are closed first to make room.
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <sys/types.h>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+namespace GameServer {
+
+struct FrontOptions {
+  int workers = 4;
+  std::chrono::milliseconds keepAlive{5000};
+  std::chrono::milliseconds requestDeadline{10000};
+  std::chrono::milliseconds writeTimeout{5000};
+  size_t maxBody = 64 * 1024;
+  size_t maxConnections = 0;  // 0: what the process's descriptor limit leaves room for
+  int maxRequestsPerConnection = 10000;
+};
+
+// One open connection; a worker uses it only while the connection is its own.
+class Connection {
+ public:
+  // The request's bytes: those already read first, then from the socket (after sending
+  // what is queued) until the request's deadline. 0 at the end, the deadline or an error.
+  ssize_t Read(char* out, size_t size);
+  // Queued, and sent at once when the request has been answered (one write per reply).
+  ssize_t Write(const char* data, size_t size);
+  bool Flush();
+  int Fd() const { return fd_; }
+  const std::string& PeerIp() const { return peerIp_; }
+  int PeerPort() const { return peerPort_; }
+  const std::string& LocalIp() const { return localIp_; }
+  int LocalPort() const { return localPort_; }
+
+ private:
+  friend class ConnectionFront;
+  using Clock = std::chrono::steady_clock;
+  enum class State { Idle, Reading, Busy };
+
+  int fd_ = -1;
+  uint64_t id_ = 0;
+  std::string in_;     // read, not yet used by a request
+  size_t inUsed_ = 0;  // bytes of in_ the current request has used
+  std::string out_;
+  State state_ = State::Idle;
+  Clock::time_point since_;  // idle since, or the current request's first byte
+  std::chrono::milliseconds requestDeadline_{0};
+  std::chrono::milliseconds writeTimeout_{0};
+  int served_ = 0;
+  std::string peerIp_, localIp_;
+  int peerPort_ = 0, localPort_ = 0;
+};
+
+class ConnectionFront {
+ public:
+  // Answers one request on the connection; false when the connection must close.
+  // `closeAfter`: the reply should say the connection closes.
+  using Serve = std::function<bool(Connection&, bool closeAfter)>;
+
+  ConnectionFront(FrontOptions options, Serve serve);
+  ~ConnectionFront();
+  ConnectionFront(const ConnectionFront&) = delete;
+  ConnectionFront& operator=(const ConnectionFront&) = delete;
+
+  // Takes an accepted socket over; it is closed by the front.
+  void Adopt(int fd);
+  // Closes every connection; requests being answered are finished first.
+  void Stop();
+  size_t OpenConnections() const;
+
+ private:
+  using Clock = Connection::Clock;
+  void Loop();
+  void Work();
+  void OnReadable(Connection& c);
+  void Sweep(Clock::time_point now);
+  void Ready(Connection& c);
+  void Arm(Connection& c, bool add);
+  void CloseLocked(Connection& c);
+  void GiveBack(Connection& c, bool keep);
+  void MakeRoomLocked();
+
+  FrontOptions options_;
+  Serve serve_;
+  int epoll_ = -1;
+  int wake_ = -1;  // an eventfd that wakes the loop
+  mutable std::mutex mutex_;
+  std::condition_variable workAvailable_;
+  std::unordered_map<uint64_t, std::unique_ptr<Connection>> connections_;
+  std::deque<Connection*> ready_;
+  uint64_t nextId_ = 1;
+  bool stopping_ = false;
+  std::thread loop_;
+  std::vector<std::thread> workers_;
+};
+
+}  // namespace GameServer
