@@ -20,6 +20,7 @@ std::unique_ptr<EmbeddedServer> EmbeddedServer::Start(const EmbeddedServerOption
   HttpServerOptions http;
   http.workers = options.workers;
   http.keepAlive = std::chrono::seconds(options.keepAliveSeconds);
+  http.requestDeadline = options.requestDeadline;
   server->http_ = std::make_unique<HttpServer>(*server->world_, http);
   server->port_ = server->http_->Bind(options.port);
   server->thread_ = std::make_unique<Thread>();

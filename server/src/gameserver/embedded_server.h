@@ -24,6 +24,8 @@ struct EmbeddedServerOptions {
   std::shared_ptr<Clock> clock;      // null: the system clock
   std::optional<uint64_t> rngSeed;   // fixed for repeatable outcomes
   int keepAliveSeconds = Rules::kKeepAliveSeconds;  // how long a connection without a request stays open
+  // A request must have arrived whole this long after its first byte, or its connection closes.
+  std::chrono::milliseconds requestDeadline{Rules::kRequestSeconds * 1000};
   int workers = Rules::kEmbeddedWorkers;             // one client: a couple of calls side by side at most
   // How often the idle server catches its show calendar up; 0: only calls and RunDue do.
   std::chrono::milliseconds calendarTick{Rules::kCalendarTickSeconds * 1000};

@@ -53,24 +53,7 @@ int MillisUntil(std::chrono::steady_clock::time_point when) {
 }  // namespace
 
 ssize_t Connection::Read(char* out, size_t size) {
-  if (inUsed_ >= in_.size()) {
-    // Nothing read ahead: the client may be waiting on what was queued ("100 Continue").
-    if (!Flush()) return 0;
-    const auto deadline = since_ + requestDeadline_;
-    for (;;) {
-      pollfd p{fd_, POLLIN, 0};
-      int ready = ::poll(&p, 1, MillisUntil(deadline));
-      if (ready < 0 && errno == EINTR) continue;
-      if (ready <= 0) return 0;
-      char chunk[kReadChunk];
-      ssize_t got = ::recv(fd_, chunk, sizeof chunk, 0);
-      if (got < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) continue;
-      if (got <= 0) return 0;
-      in_.append(chunk, static_cast<size_t>(got));
-      break;
-    }
-  }
-  size_t n = std::min(size, in_.size() - inUsed_);
+  size_t n = std::min(size, requestEnd_ - inUsed_);
   std::memcpy(out, in_.data() + inUsed_, n);
   inUsed_ += n;
   return static_cast<ssize_t>(n);
@@ -146,7 +129,6 @@ size_t ConnectionFront::OpenConnections() const {
 void ConnectionFront::Adopt(int fd) {
   auto c = std::make_unique<Connection>();
   c->fd_ = fd;
-  c->requestDeadline_ = options_.requestDeadline;
   c->writeTimeout_ = options_.writeTimeout;
   c->since_ = Clock::now();
   fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
@@ -222,8 +204,6 @@ void ConnectionFront::Loop() {
 }
 
 void ConnectionFront::OnReadable(Connection& c) {
-  bool ended = false;
-  Framing framing = Framing::Incomplete;
   for (;;) {
     char chunk[kReadChunk];
     ssize_t got = ::recv(c.fd_, chunk, sizeof chunk, 0);
@@ -233,17 +213,47 @@ void ConnectionFront::OnReadable(Connection& c) {
         c.since_ = Clock::now();
       }
       c.in_.append(chunk, static_cast<size_t>(got));
-      framing = FrameRequest(c.in_, options_.maxBody);
-      if (framing != Framing::Incomplete) break;  // the rest stays with the socket
+      // Framed as it comes: what is beyond a whole (or refused) request stays unread.
+      if (FrameRequest(c.in_, options_.maxBody).kind != Framing::Incomplete) break;
       continue;
     }
     if (got < 0 && errno == EINTR) continue;
-    ended = got == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+    if (got == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) return CloseLocked(c);
     break;
   }
-  if (framing != Framing::Incomplete) return Ready(c);
-  if (ended) return CloseLocked(c);
-  Arm(c, false);
+  Route(c);
+}
+
+void ConnectionFront::Route(Connection& c) {
+  Frame frame = FrameRequest(c.in_, options_.maxBody);
+  switch (frame.kind) {
+    case Framing::Whole:
+      c.requestEnd_ = frame.length;
+      return Ready(c);
+    case Framing::ExpectsContinue: {
+      // Answered here, and the header taken out, so the worker sees a plain request.
+      static const char kContinue[] = "HTTP/1.1 100 Continue\r\n\r\n";
+      if (::send(c.fd_, kContinue, sizeof kContinue - 1, MSG_NOSIGNAL | MSG_DONTWAIT) != sizeof kContinue - 1)
+        return CloseLocked(c);
+      c.in_.erase(frame.expectAt, frame.expectLength);
+      return Arm(c, false);
+    }
+    case Framing::TooLarge:
+      return Refuse(c, "HTTP/1.1 413 Payload Too Large\r\nContent-Type: application/json\r\nConnection: close\r\n"
+                       "Content-Length: " + std::to_string(options_.tooLargeBody.size()) + "\r\n\r\n" +
+                           options_.tooLargeBody);
+    case Framing::Malformed:
+      return Refuse(c, "HTTP/1.1 400 Bad Request\r\nConnection: close\r\nContent-Length: 0\r\n\r\n");
+    case Framing::Incomplete:
+      return Arm(c, false);
+  }
+}
+
+void ConnectionFront::Refuse(Connection& c, const std::string& reply) {
+  [[maybe_unused]] auto sent = ::send(c.fd_, reply.data(), reply.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+  // The reply, then the end of the stream, go out before the socket closes.
+  ::shutdown(c.fd_, SHUT_WR);
+  CloseLocked(c);
 }
 
 void ConnectionFront::Ready(Connection& c) {
@@ -281,8 +291,8 @@ void ConnectionFront::Work() {
     c->inUsed_ = 0;
     bool keep = serve_(*c, closeAfter);
     keep = c->Flush() && keep && !closeAfter;
-    c->in_.erase(0, c->inUsed_);
-    c->inUsed_ = 0;
+    c->in_.erase(0, c->requestEnd_);
+    c->requestEnd_ = c->inUsed_ = 0;
     GiveBack(*c, keep);
   }
 }
@@ -291,9 +301,8 @@ void ConnectionFront::GiveBack(Connection& c, bool keep) {
   std::lock_guard<std::mutex> lock(mutex_);
   if (!keep || stopping_) return CloseLocked(c);
   c.since_ = Clock::now();
-  if (!c.in_.empty() && FrameRequest(c.in_, options_.maxBody) != Framing::Incomplete) return Ready(c);
   c.state_ = c.in_.empty() ? Connection::State::Idle : Connection::State::Reading;
-  Arm(c, false);
+  Route(c);
 }
 
 }  // namespace GameServer

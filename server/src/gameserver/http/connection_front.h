@@ -31,6 +31,8 @@ struct FrontOptions {
   std::chrono::milliseconds requestDeadline{10000};
   std::chrono::milliseconds writeTimeout{5000};
   size_t maxBody = 64 * 1024;
+  // The body of the 413 reply to a request whose declared body is over maxBody.
+  std::string tooLargeBody;
   size_t maxConnections = 0;  // 0: what the process's descriptor limit leaves room for
   int maxRequestsPerConnection = 10000;
 };
@@ -38,8 +40,7 @@ struct FrontOptions {
 // One open connection; a worker uses it only while the connection is its own.
 class Connection {
  public:
-  // The request's bytes: those already read first, then from the socket (after sending
-  // what is queued) until the request's deadline. 0 at the end, the deadline or an error.
+  // The request's bytes, all read already; 0 at its end (never waits on the client).
   ssize_t Read(char* out, size_t size);
   // Queued, and sent at once when the request has been answered (one write per reply).
   ssize_t Write(const char* data, size_t size);
@@ -57,12 +58,12 @@ class Connection {
 
   int fd_ = -1;
   uint64_t id_ = 0;
-  std::string in_;     // read, not yet used by a request
-  size_t inUsed_ = 0;  // bytes of in_ the current request has used
+  std::string in_;         // read, not yet answered
+  size_t requestEnd_ = 0;  // the current request's bytes in in_
+  size_t inUsed_ = 0;      // of those, what the worker has read
   std::string out_;
   State state_ = State::Idle;
   Clock::time_point since_;  // idle since, or the current request's first byte
-  std::chrono::milliseconds requestDeadline_{0};
   std::chrono::milliseconds writeTimeout_{0};
   int served_ = 0;
   std::string peerIp_, localIp_;
@@ -91,6 +92,10 @@ class ConnectionFront {
   void Loop();
   void Work();
   void OnReadable(Connection& c);
+  // Frames what `c` has read: hands a whole request to a worker, answers what needs no
+  // worker (refusals, "100 Continue"), or waits for more.
+  void Route(Connection& c);
+  void Refuse(Connection& c, const std::string& reply);
   void Sweep(Clock::time_point now);
   void Ready(Connection& c);
   void Arm(Connection& c, bool add);

@@ -90,6 +90,7 @@ HttpServer::HttpServer(World& world, HttpServerOptions options) : impl_(std::mak
   front.keepAlive = options.keepAlive;
   front.requestDeadline = options.requestDeadline;
   front.maxBody = Rules::kMaxBodyBytes;
+  front.tooLargeBody = RefusalEnvelope(Rules::kStatusRefused, "The request is too large.");
   impl_->front = std::make_unique<ConnectionFront>(
       front, [impl = impl_.get()](Connection& c, bool closeAfter) { return impl->server.ServeOne(c, closeAfter); });
   svr.front = impl_->front.get();
