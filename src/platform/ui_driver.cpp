@@ -13,7 +13,58 @@
 UiDriver::UiDriver(App& app) : app_(app), input_(std::make_unique<InputRouter>(app)) {}
 UiDriver::~UiDriver() = default;
 
-View* UiDriver::Find(std::string_view path) const { return app_.FindView(path); }
+namespace {
+const std::string* OwnText(const View& v) {
+  if (auto* t = v.GetComponent<Text>()) return &t->text;
+  if (auto* in = v.GetComponent<TextInput>()) return &in->text;
+  return nullptr;
+}
+const std::string* FirstText(const View& v) {
+  if (auto* t = OwnText(v)) return t;
+  for (View* c : v.Children())
+    if (auto* t = FirstText(*c)) return t;
+  return nullptr;
+}
+// Whether `v` or a view below it shows a text holding `word`.
+bool ShowsWord(const View& v, std::string_view word) {
+  if (const std::string* t = OwnText(v); t && t->find(word) != std::string::npos) return true;
+  for (View* c : v.Children())
+    if (c->IsAlive() && ShowsWord(*c, word)) return true;
+  return false;
+}
+// Walks `path` down from `at`; a part "Name[word]" takes the first child
+// called Name that shows `word`, "Name[!word]" the first that does not.
+View* Walk(View* at, std::string_view path) {
+  while (at && !path.empty()) {
+    size_t slash = path.find('/');
+    std::string_view part = path.substr(0, slash);
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    if (part.empty()) continue;
+    std::string_view word;
+    bool without = false;
+    if (size_t open = part.find('['); open != std::string_view::npos && part.back() == ']') {
+      word = part.substr(open + 1, part.size() - open - 2);
+      part = part.substr(0, open);
+      without = !word.empty() && word.front() == '!';
+      if (without) word.remove_prefix(1);
+    }
+    View* next = nullptr;
+    for (View* c : at->Children())
+      if (c->IsAlive() && c->Name() == part && (word.empty() || ShowsWord(*c, word) != without)) {
+        next = c;
+        break;
+      }
+    at = next;
+  }
+  return at;
+}
+}  // namespace
+
+View* UiDriver::Find(std::string_view path) const {
+  if (path.find('[') == std::string_view::npos) return app_.FindView(path);
+  if (View* v = Walk(&app_.SceneRoot(), path)) return v;
+  return Walk(&app_.KeptRoot(), path);
+}
 
 UiResult UiDriver::InFrame(const std::function<UiResult()>& step) {
   if (app_.InFrame()) return step();
@@ -147,20 +198,6 @@ UiResult UiDriver::Scroll(std::string_view path, float amount) {
 }
 
 void UiDriver::Advance(double seconds) { app_.Advance(seconds); }
-
-namespace {
-const std::string* OwnText(const View& v) {
-  if (auto* t = v.GetComponent<Text>()) return &t->text;
-  if (auto* in = v.GetComponent<TextInput>()) return &in->text;
-  return nullptr;
-}
-const std::string* FirstText(const View& v) {
-  if (auto* t = OwnText(v)) return t;
-  for (View* c : v.Children())
-    if (auto* t = FirstText(*c)) return t;
-  return nullptr;
-}
-}  // namespace
 
 void UiDriver::Dump(const View& v, const std::string& prefix, std::string& out) const {
   for (View* c : v.Children()) {

@@ -35,9 +35,7 @@ Template MatchViewer() { return PlaceholderScreen("MatchViewer", "Match", Placeh
 
 Template ChangeGearComponent() { return PlaceholderScreen("ChangeGearComponent", "Ring Gear"); }
 Template CutAPromoComponent() { return PlaceholderScreen("CutAPromoComponent", "Cut a Promo"); }
-Template EnterShowModal() { return PlaceholderScreen("EnterShowModal", "Enter a Show"); }
 Template PromoModal() { return PlaceholderScreen("PromoModal", "Promo"); }
 Template StandingsComponent() { return PlaceholderScreen("StandingsComponent", "Standings"); }
 Template UserProfileComponent() { return PlaceholderScreen("UserProfileComponent", "Profile"); }
-Template WrestlerProfileComponent() { return PlaceholderScreen("WrestlerProfileComponent", "Wrestler"); }
 }  // namespace Templates

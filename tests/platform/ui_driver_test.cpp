@@ -224,3 +224,33 @@ TEST(UiDriver, ScrollRefusesWhatAFingerCouldNotDrag) {
     EXPECT_FLOAT_EQ(f.scroll->Position(), 0);
   }
 }
+
+TEST(UiDriver, RowsThatShareANameArePickedByWhatTheyShow) {
+  App app;
+  UiDriver ui(app);
+  View& list = app.SceneRoot().CreateChild("List");
+  int tapped = 0;
+  for (int i : {1, 2, 3}) {
+    View& row = list.CreateChild("Row(Clone)", RectTransform::At({0, 0}, {600, 200}, {0, 240.f * i}, {0, 0}));
+    const char* names[] = {"", "Saturday Showdown", "Monday Mayhem", "Friday Fury"};
+    row.CreateChild("Info").CreateChild("showNameText").AddComponent<Text>(names[i]);
+    row.CreateChild("Pick").AddComponent<Button>().onClick.AddListener([&tapped, i] { tapped = i; });
+  }
+  struct Case {
+    const char* path;
+    int row;  // 0: no view
+  };
+  const Case cases[] = {
+      {"List/Row(Clone)/Pick", 1},          {"List/Row(Clone)[Mayhem]/Pick", 2},
+      {"List/Row(Clone)[!Showdown]/Pick", 2}, {"List/Row(Clone)[Fury]/Pick", 3},
+      {"List/Row(Clone)[Raw]/Pick", 0},      {"List/Row(Clone)[]/Pick", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    tapped = 0;
+    EXPECT_EQ(ui.Tap(c.path).ok, c.row != 0);
+    EXPECT_EQ(tapped, c.row);
+  }
+  EXPECT_EQ(ui.TextOf("List/Row(Clone)[!Showdown]/Info"), "Monday Mayhem");
+  EXPECT_FALSE(ui.IsVisible("List/Row(Clone)[Raw]"));
+}

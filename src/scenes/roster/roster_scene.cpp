@@ -3,16 +3,21 @@
 // when the roster is fetched again, and which failures reach the shell.
 #include <string>
 
+#include "core/openers/open_change_gear_modal.h"
 #include "core/openers/open_cut_a_promo_modal.h"
 #include "core/openers/open_enter_show_modal.h"
 #include "core/openers/open_hire_wrestler_component.h"
+#include "core/openers/open_match_results_modal.h"
 #include "core/openers/open_move_card_modal.h"
 #include "core/openers/open_name_wrestler_modal.h"
+#include "core/openers/open_show_card_details_modal.h"
+#include "core/openers/open_show_match_types_modal.h"
 #include "core/openers/open_wrestler_profile.h"
 #include "platform/text.h"
 #include "platform/view.h"
 #include "scenes/list_bindings.h"
 #include "scenes/roster/name_wrestler_pop_up.h"
+#include "scenes/roster/wrestler_profile_screen.h"
 #include "scenes/roster/hire_screen.h"
 #include "scenes/roster/roster_rows.h"
 #include "scenes/roster/wrestlers_screen.h"
@@ -24,6 +29,7 @@
 #include "screens/roster/render_my_wrestlers.h"
 #include "screens/roster/render_wrestler_offers.h"
 #include "screens/roster/wrestler_offer_component.h"
+#include "screens/roster/wrestler_profile_component.h"
 #include "screens/roster/wrestlers_component.h"
 
 namespace {
@@ -98,6 +104,26 @@ Template HireWrestlerComponent() {
     });
     BindServerFailure(screen.OnServerFailure, screen);
     BindCoinFailure(screen.OnCoinFailure, screen);
+  });
+}
+
+Template WrestlerProfileComponent() {
+  return Template("WrestlerProfileComponent", [](View& root) {
+    WrestlerProfileScreen s = BuildWrestlerProfileScreen(root);
+    s.naming.nameWrestlerModalTemplate = NameWrestlerModal();
+    s.enterShow.enterShowTemplate = EnterShowModal();
+    s.results.matchResultsModalTemplate = MatchResultsModal();
+    s.moves.moveCardModalTemplate = MoveCardsComponent();
+    s.showDetails.showCardDetailsTemplate = ShowCardDetailsComponent();
+    s.gear.changeGearModalTemplate = ChangeGearComponent();
+    s.upcomingShowTypes.showMatchTypesModalTemplate = ShowMatchTypesComponent();
+
+    ::WrestlerProfileComponent& screen = s.screen;
+    // A pick reported by the upcoming show's row opens its card, as its preview does.
+    screen.OnShowCardSelectedEvent.AddListener(screen, [&screen](Ptr<Models::ShowCard>) {
+      screen.CallShowCardDetailsModal();
+    });
+    BindServerFailure(screen.OnServerFailure, screen);
   });
 }
 

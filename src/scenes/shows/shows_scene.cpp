@@ -10,11 +10,13 @@
 #include "scenes/screen_templates.h"
 #include "scenes/shell/bind_failures.h"
 #include "scenes/shows/all_shows_list.h"
+#include "scenes/shows/enter_show_pop_up.h"
 #include "scenes/shows/show_card_details_screen.h"
 #include "scenes/shows/show_pop_ups.h"
 #include "scenes/shows/show_rows.h"
 #include "scenes/shows/show_card_list.h"
 #include "screens/shows/all_shows_component.h"
+#include "screens/shows/enter_show_modal.h"
 #include "screens/shows/match_result_component.h"
 #include "screens/shows/match_results_modal.h"
 #include "screens/shows/recent_shows_modal.h"
@@ -111,6 +113,19 @@ Template ShowMatchTypesComponent() {
     ::ShowMatchTypesComponent& screen = BuildShowMatchTypesPopUp(root);
     screen.showMatchTypeTemplate = ShowMatchTypeRowTemplate();
     BindServerFailure(screen.OnServerFailure, screen);
+  });
+}
+
+Template EnterShowModal() {
+  return Template("EnterShowModal", [](View& root) {
+    EnterShowPopUp p = BuildEnterShowPopUp(root);
+    ::EnterShowModal& screen = p.screen;
+    FeedList(screen.OnGetShowsToEnterSuccessful, p.list);
+    p.list.OnShowCardSelectedEvent.AddListener(screen, [&screen](Ptr<Models::ShowCard> card) {
+      screen.AttemptEnterShow(card);
+    });
+    BindServerFailure(screen.OnServerFailure, screen);
+    BindCoinFailure(screen.OnCoinFailure, screen);
   });
 }
 

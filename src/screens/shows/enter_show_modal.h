@@ -32,7 +32,7 @@ class EnterShowModal : public EnterShowModalBase {
   static constexpr const char* kConfirmed = "Show entry confirmed!";
   static constexpr const char* kEnteredTitle = "Waiting to wrestle...";
   static constexpr const char* kEnteredText = " has entered a show.";
-  static constexpr const char* kFeeNotANumber = "Type the fee as a whole number of coins, like 1,500.";
+  static constexpr const char* kFeeNotANumber = "Whole coins only, like 1,500.";
 
   Events::ShowCards OnGetShowsToEnterSuccessful;
   Events::ShowEntry OnEnterShowSuccessful;
