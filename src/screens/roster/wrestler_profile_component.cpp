@@ -83,14 +83,7 @@ void WrestlerProfileComponent::setupProfileBtns() {
 
 void WrestlerProfileComponent::showWrestlerStats() {
   if (!wrestler || !wrestlerStatsView) return;
-  if (auto* stats = wrestlerStatsView->GetComponent<RenderWrestlerStats>()) {
-    stats->wrestlerStats = wrestler->wrestlerStats;
-    stats->maxBrawling = wrestler->maxBrawling;
-    stats->maxTechnical = wrestler->maxTechnical;
-    stats->maxHighflying = wrestler->maxHighflying;
-    stats->maxPowerhouse = wrestler->maxPowerhouse;
-    stats->Render();
-  }
+  if (auto* stats = wrestlerStatsView->GetComponent<RenderWrestlerStats>()) ShowStatsOf(*stats, *wrestler);
   wrestlerStatsView->SetActive(true);
 }
 
