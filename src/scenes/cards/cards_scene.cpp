@@ -58,8 +58,7 @@ Template ManageMoveCardsComponent() {
 }  // namespace Templates
 
 Kit::ButtonHandle MyCardsButton(View& parent, const RectTransform& rect) {
-  OpenManageCardsModal& opener = parent.AddComponent<OpenManageCardsModal>();
-  OpenOnShellPanel(opener);
+  OpenManageCardsModal& opener = AddShellPanelOpener<OpenManageCardsModal>(parent);
   opener.manageCardsModal = Templates::ManageMoveCardsComponent();
   Kit::ButtonHandle button = Kit::PrimaryButton(parent, "OpenManageCardsModal", "My Cards", rect);
   Kit::OnTap(button, opener, [&opener] { opener.Open(); });

@@ -33,21 +33,14 @@ Ref<WrestlerCardComponent> RowWithCard(View& root) {
   return Pieces::WrestlerCard(root, "wrestlerView", At({0.5f, 0}, {Pieces::kCardWidth, Pieces::kCardHeight}, {0, 0}, {0.5f, 0}));
 }
 RectTransform StripSlot(float x, float width) { return At({0, 0}, {width, kStripHeight}, {x, kStripTop}, {0, 0}); }
-
-template <class O>
-O& ShellOpener(View& root) {
-  O& opener = root.AddComponent<O>();
-  OpenOnShellPanel(opener);
-  return opener;
-}
 }  // namespace
 
 MyWrestlerRow BuildMyWrestlerRow(View& root) {
   MyWrestlerComponent& row = root.AddComponent<MyWrestlerComponent>();
-  OpenWrestlerProfile& profile = ShellOpener<OpenWrestlerProfile>(root);
-  OpenNameWrestlerModal& naming = ShellOpener<OpenNameWrestlerModal>(root);
-  OpenEnterShowModal& enterShow = ShellOpener<OpenEnterShowModal>(root);
-  OpenMoveCardModal& moves = ShellOpener<OpenMoveCardModal>(root);
+  OpenWrestlerProfile& profile = AddShellPanelOpener<OpenWrestlerProfile>(root);
+  OpenNameWrestlerModal& naming = AddShellPanelOpener<OpenNameWrestlerModal>(root);
+  OpenEnterShowModal& enterShow = AddShellPanelOpener<OpenEnterShowModal>(root);
+  OpenMoveCardModal& moves = AddShellPanelOpener<OpenMoveCardModal>(root);
   row.openWrestlerProfile = profile;
   row.openNameWrestlerModal = naming;
   row.openEnterShowModal = enterShow;

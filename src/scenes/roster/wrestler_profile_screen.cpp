@@ -226,13 +226,6 @@ void BuildConfirmations(View& root, WrestlerProfileComponent& screen) {
       "Make this wrestler a trainer for a fee in coins? Your active wrestlers can then train with them.");
   screen.confirmBecomeTrainer = trainer.view;
 }
-
-template <class O>
-O& ShellOpener(View& root) {
-  O& opener = root.AddComponent<O>();
-  OpenOnShellPanel(opener);
-  return opener;
-}
 }  // namespace
 
 WrestlerProfileScreen BuildWrestlerProfileScreen(View& root) {
@@ -242,12 +235,12 @@ WrestlerProfileScreen BuildWrestlerProfileScreen(View& root) {
   root.AddComponent<API::Wrestler::RetireWrestler::Request>();
   root.AddComponent<API::Wrestler::FireWrestler::Request>();
   root.AddComponent<API::Show::WithdrawFromShow::Request>();
-  OpenNameWrestlerModal& naming = ShellOpener<OpenNameWrestlerModal>(root);
-  OpenEnterShowModal& enterShow = ShellOpener<OpenEnterShowModal>(root);
-  OpenMatchResultsModal& results = ShellOpener<OpenMatchResultsModal>(root);
-  OpenMoveCardModal& moves = ShellOpener<OpenMoveCardModal>(root);
-  OpenShowCardDetailsModal& showDetails = ShellOpener<OpenShowCardDetailsModal>(root);
-  OpenChangeGearModal& gear = ShellOpener<OpenChangeGearModal>(root);
+  OpenNameWrestlerModal& naming = AddShellPanelOpener<OpenNameWrestlerModal>(root);
+  OpenEnterShowModal& enterShow = AddShellPanelOpener<OpenEnterShowModal>(root);
+  OpenMatchResultsModal& results = AddShellPanelOpener<OpenMatchResultsModal>(root);
+  OpenMoveCardModal& moves = AddShellPanelOpener<OpenMoveCardModal>(root);
+  OpenShowCardDetailsModal& showDetails = AddShellPanelOpener<OpenShowCardDetailsModal>(root);
+  OpenChangeGearModal& gear = AddShellPanelOpener<OpenChangeGearModal>(root);
   screen.openNameWrestlerModal = naming;
   screen.openEnterShowModal = enterShow;
   screen.openMatchResultsModal = results;

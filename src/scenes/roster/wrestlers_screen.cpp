@@ -49,10 +49,8 @@ WrestlersScreen BuildWrestlersScreen(View& root) {
   root.rect = RectTransform::Fill();
   WrestlersComponent& screen = root.AddComponent<WrestlersComponent>();
   root.AddComponent<API::Wrestler::GetMyWrestlers::Request>();
-  OpenHireWrestlerComponent& hire = root.AddComponent<OpenHireWrestlerComponent>();
-  OpenCutAPromoModal& promo = root.AddComponent<OpenCutAPromoModal>();
-  OpenOnShellPanel(hire);
-  OpenOnShellPanel(promo);
+  OpenHireWrestlerComponent& hire = AddShellPanelOpener<OpenHireWrestlerComponent>(root);
+  OpenCutAPromoModal& promo = AddShellPanelOpener<OpenCutAPromoModal>(root);
 
   // The toolbar: the list toggle, then the two host buttons.
   View& toolbar = root.CreateChild("Toolbar", At({0, 0}, {kCanvasWidth - 2 * kMargin, kToolbarHeight}, {kMargin, kToolbarTop}, {0, 0}));

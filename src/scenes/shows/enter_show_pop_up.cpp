@@ -9,6 +9,7 @@
 #include "scenes/kit/kit.h"
 #include "scenes/kit/placement.h"
 #include "scenes/kit/theme.h"
+#include "scenes/pieces/field_prompt.h"
 #include "scenes/shows/show_card_list.h"
 #include "screens/shows/enter_show_modal.h"
 
@@ -18,46 +19,31 @@ using Kit::Inset;
 
 namespace {
 constexpr Vec2 kPanelSize{1000, 1600};
-constexpr float kFeeWidth = 888, kFeeHeight = 760, kFeeInner = kFeeWidth - 2 * kMargin;
-// The prompt sits high, clear of the loader in the middle of the screen (and
-// of a phone's keyboard), so its error line stays readable under both.
-constexpr float kFeeTop = 160;
-// Coins fit in ten digits and three separators.
-constexpr size_t kFeeLimit = 13;
 
 void BuildFeePrompt(View& root, EnterShowModal& screen) {
-  Kit::ModalHandle prompt = Kit::ModalFrame(root, "entryFeeModal", "Entry fee", {kFeeWidth, kFeeHeight});
-  prompt.panel.view.rect = At({0.5f, 0}, {kFeeWidth, kFeeHeight}, {0, kFeeTop}, {0.5f, 0});
-  TextStyle hint = Small();
-  hint.valign = VAlign::Top;
-  Kit::Label(prompt.body, "Hint", "This show asks you to name your entry fee. Every fee goes into the card's purse, which its winners share.",
-             hint, At({0, 0}, {kFeeInner, 128}));
-
-  Kit::InputFieldHandle field =
-      Kit::InputField(prompt.body, "entryFeeText", "Coins, like 1,500", At({0, 0}, {kFeeInner, 120}, {0, 144}), kFeeLimit);
-  field.input.style = Style(kHeadingSize, kGold, true);
-  field.input.onSubmit.AddListener(screen, [&screen](std::string) { screen.SubmitEntryFee(); });
-  Kit::Picture(field.view, "Coins", "icons/coins", At({1, 0.5f}, {72, 72}, {-kGap, 0}, {1, 0.5f}));
-  screen.entryFeeText = field.input;
-
-  View& error = prompt.body.CreateChild("entryFeeErrorWrap", At({0, 0}, {kFeeInner, 64}, {0, 288}));
-  Kit::Picture(error, "Icon", "icons/error", At({0, 0.5f}, {48, 48}, {0, 0}, {0, 0.5f}));
-  TextStyle e = Style(kSmallSize, kLoss, true);
-  e.wrap = false;
-  screen.entryFeeErrorText = Kit::Label(error, "entryFeeErrorText", "", e, At({0, 0.5f}, {kFeeInner - 64, 56}, {64, 0}, {0, 0.5f})).text;
-  error.SetActive(false);
-  screen.entryFeeErrorWrap = error;
-
-  const float half = (kFeeInner - kGap) / 2;
-  Kit::ButtonHandle cancel =
-      Kit::SecondaryButton(prompt.body, "CancelEntryFee", "Cancel", At({0, 1}, {half, kButtonHeight}, {0, 0}, {0, 1}));
-  Kit::ButtonHandle submit =
-      Kit::PrimaryButton(prompt.body, "SubmitEntryFee", "Enter Show", At({1, 1}, {half, kButtonHeight}, {0, 0}, {1, 1}));
-  Kit::OnTap(submit, screen, [&screen] { screen.SubmitEntryFee(); });
-  Kit::OnTap(cancel, screen, [&screen] { screen.CancelEntryFee(); });
-  Kit::OnTap(prompt.close, screen, [&screen] { screen.CancelEntryFee(); });
-  prompt.view.SetActive(false);
-  screen.entryFeeModal = prompt.view;
+  Pieces::FieldPromptHandle prompt = Pieces::FieldPrompt(
+      root, "entryFeeModal",
+      {.title = "Entry fee",
+       .hint = "This show asks you to name your entry fee. Every fee goes into the card's purse, which its winners share.",
+       .placeholder = "Coins, like 1,500",
+       .characterLimit = 13,  // coins fit in ten digits and three separators
+       .field = "entryFeeText",
+       .errorWrap = "entryFeeErrorWrap",
+       .errorText = "entryFeeErrorText",
+       .cancel = "CancelEntryFee",
+       .cancelLabel = "Cancel",
+       .confirm = "SubmitEntryFee",
+       .confirmLabel = "Enter Show"});
+  prompt.field.input.onSubmit.AddListener(screen, [&screen](std::string) { screen.SubmitEntryFee(); });
+  Kit::Picture(prompt.field.view, "Coins", "icons/coins", At({1, 0.5f}, {72, 72}, {-kGap, 0}, {1, 0.5f}));
+  screen.entryFeeText = prompt.field.input;
+  screen.entryFeeErrorWrap = prompt.errorWrap;
+  screen.entryFeeErrorText = prompt.errorText;
+  Kit::OnTap(prompt.confirm, screen, [&screen] { screen.SubmitEntryFee(); });
+  Kit::OnTap(prompt.cancel, screen, [&screen] { screen.CancelEntryFee(); });
+  Kit::OnTap(prompt.frame.close, screen, [&screen] { screen.CancelEntryFee(); });
+  prompt.frame.view.SetActive(false);
+  screen.entryFeeModal = prompt.frame.view;
 }
 }  // namespace
 

@@ -1,0 +1,40 @@
+#include "scenes/pieces/field_prompt.h"
+
+#include "platform/text_input.h"
+#include "platform/view.h"
+#include "scenes/kit/placement.h"
+#include "scenes/kit/theme.h"
+
+using namespace Theme;
+using Kit::At;
+
+namespace Pieces {
+namespace {
+constexpr float kWidth = 888, kHeight = 760, kTop = 160, kInner = kWidth - 2 * kMargin;
+}  // namespace
+
+FieldPromptHandle FieldPrompt(View& parent, std::string name, const FieldPromptSpec& spec) {
+  Kit::ModalHandle frame = Kit::ModalFrame(parent, std::move(name), spec.title, {kWidth, kHeight});
+  frame.panel.view.rect = At({0.5f, 0}, {kWidth, kHeight}, {0, kTop}, {0.5f, 0});
+  TextStyle hint = Small();
+  hint.valign = VAlign::Top;
+  Kit::Label(frame.body, "Hint", spec.hint, hint, At({0, 0}, {kInner, 128}));
+
+  Kit::InputFieldHandle field = Kit::InputField(frame.body, spec.field, spec.placeholder, At({0, 0}, {kInner, 120}, {0, 144}),
+                                                spec.characterLimit);
+
+  View& error = frame.body.CreateChild(spec.errorWrap, At({0, 0}, {kInner, 64}, {0, 288}));
+  Kit::Picture(error, "Icon", "icons/error", At({0, 0.5f}, {48, 48}, {0, 0}, {0, 0.5f}));
+  TextStyle e = Style(kSmallSize, kLoss, true);
+  e.wrap = false;
+  Kit::LabelHandle errorText = Kit::Label(error, spec.errorText, "", e, At({0, 0.5f}, {kInner - 64, 56}, {64, 0}, {0, 0.5f}));
+  error.SetActive(false);
+
+  const float half = (kInner - kGap) / 2;
+  Kit::ButtonHandle cancel =
+      Kit::SecondaryButton(frame.body, spec.cancel, spec.cancelLabel, At({0, 1}, {half, kButtonHeight}, {0, 0}, {0, 1}));
+  Kit::ButtonHandle confirm =
+      Kit::PrimaryButton(frame.body, spec.confirm, spec.confirmLabel, At({1, 1}, {half, kButtonHeight}, {0, 0}, {1, 1}));
+  return {frame, field, error, errorText.text, cancel, confirm};
+}
+}  // namespace Pieces
