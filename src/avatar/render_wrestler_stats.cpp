@@ -82,10 +82,14 @@ void RenderWrestlerStats::Render() {
 void RenderWrestlerStats::Destroy() { GetView().Destroy(); }
 
 void ShowStatsOf(RenderWrestlerStats& stats, const Models::Wrestler& wrestler) {
-  stats.wrestlerStats = wrestler.wrestlerStats;
-  stats.maxBrawling = wrestler.maxBrawling;
-  stats.maxTechnical = wrestler.maxTechnical;
-  stats.maxHighflying = wrestler.maxHighflying;
-  stats.maxPowerhouse = wrestler.maxPowerhouse;
-  stats.Render();
+  ShowStatsOf(stats, wrestler.wrestlerStats, wrestler);
+}
+
+void ShowStatsOf(RenderWrestlerStats& bars, const Ptr<Models::WrestlerStats>& stats, const Models::Wrestler& wrestler) {
+  bars.wrestlerStats = stats;
+  bars.maxBrawling = wrestler.maxBrawling;
+  bars.maxTechnical = wrestler.maxTechnical;
+  bars.maxHighflying = wrestler.maxHighflying;
+  bars.maxPowerhouse = wrestler.maxPowerhouse;
+  bars.Render();
 }

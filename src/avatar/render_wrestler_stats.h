@@ -37,6 +37,9 @@ class RenderWrestlerStats : public Component {
 
 // Gives `stats` the wrestler's stats and its four ceilings, and renders it.
 void ShowStatsOf(RenderWrestlerStats& stats, const Models::Wrestler& wrestler);
+// The same with other stats against the wrestler's ceilings (a training's
+// new stats, say).
+void ShowStatsOf(RenderWrestlerStats& bars, const Ptr<Models::WrestlerStats>& stats, const Models::Wrestler& wrestler);
 
 namespace StatLevel {
 // The whole levels of a stat (73 -> 7) and the part level its bar shows (73 -> 0.3).

@@ -10,7 +10,6 @@
 #include "scenes/shows/show_host_buttons.h"
 
 namespace Templates {
-Template TrainComponent() { return PlaceholderScreen("TrainComponent", "Training", PlaceholderClose::Stays); }
 // Until the store is built, its frame holds the collection's "My Cards".
 Template StoreComponent() {
   Template frame = PlaceholderScreen("StoreComponent", "Store", PlaceholderClose::Stays);
