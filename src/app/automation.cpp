@@ -34,11 +34,11 @@ struct Verb {
   const char* name;
   Needs needs;
 };
-constexpr Verb kVerbs[] = {{"tap", Needs::Path},           {"type", Needs::PathText},
-                           {"wait", Needs::Seconds},       {"expect-text", Needs::PathText},
-                           {"expect-visible", Needs::Path}, {"expect-hidden", Needs::Path},
-                           {"screenshot", Needs::Path},     {"dump-tree", Needs::Path},
-                           {"scroll", Needs::PathAmount}};
+constexpr Verb kVerbs[] = {
+    {"tap", Needs::Path},          {"tap-if-visible", Needs::Path}, {"type", Needs::PathText},
+    {"wait", Needs::Seconds},      {"expect-text", Needs::PathText}, {"expect-visible", Needs::Path},
+    {"expect-hidden", Needs::Path}, {"screenshot", Needs::Path},      {"dump-tree", Needs::Path},
+    {"scroll", Needs::PathAmount}};
 }  // namespace
 
 std::string AutomationStep::Describe() const {
@@ -142,7 +142,10 @@ bool AutomationRunner::Run(const std::vector<AutomationStep>& steps, std::ostrea
   for (const AutomationStep& s : steps) {
     std::string found;
     bool ok = true;
-    if (s.verb == "tap") {
+    // A pop-up that only some outcomes bring (a training's found card) is
+    // closed when it came and passed over when it did not.
+    if (s.verb == "tap-if-visible" && !ui.IsVisible(s.path)) continue;
+    if (s.verb == "tap" || s.verb == "tap-if-visible") {
       UiResult r = hooks_.hands ? hooks_.hands->Tap(s.path) : ui.Tap(s.path);
       ok = r.ok;
       found = r.error;

@@ -117,6 +117,10 @@ TEST(Automation, RunsStepsAndReportsTheFirstFailure) {
   EXPECT_EQ(err, "automation failed at line 2: expect-text Screen/Label Hello\n  found the text \"Tapped\"\n");
   EXPECT_EQ(f.taps, 2);  // the step after the failure never ran
 
+  // An optional tap passes over what is not shown, and taps what is.
+  EXPECT_TRUE(f.Run("tap-if-visible Screen/Modal\ntap-if-visible Screen/Nothing\ntap-if-visible Screen/Ok", err)) << err;
+  EXPECT_EQ(f.taps, 3);
+
   EXPECT_FALSE(f.Run("expect-visible Screen/Modal", err));
   EXPECT_NE(err.find("found it hidden"), std::string::npos) << err;
   EXPECT_FALSE(f.Run("tap Screen/Missing", err));

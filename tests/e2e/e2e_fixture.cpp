@@ -41,7 +41,7 @@ void GameTest::StartServer() {
   options.dbPath = (dir_ / "world.db").string();
   options.port = port_;
   options.clock = serverClock;
-  options.rngSeed = 20250106;
+  options.rngSeed = serverSeed;
   // The calendar moves only when the test moves it (RunServerCalendar), never on a timer.
   options.calendarTick = std::chrono::milliseconds(0);
   server_ = GameServer::EmbeddedServer::Start(options);

@@ -49,7 +49,8 @@ class GameTest : public ::testing::Test {
   void TearDown() override;
 
   // The local server, on the port it had before when it is started again,
-  // with the same world and the same clock.
+  // with the same world and the same clock, its random outcomes drawn from
+  // `serverSeed` (set it before a restart to replay other outcomes).
   void StartServer();
   void StopServer();
 
@@ -107,6 +108,7 @@ class GameTest : public ::testing::Test {
   std::unique_ptr<UiDriver> ui_;
   std::unique_ptr<GameServer::EmbeddedServer> server_;
   std::string apiUrl_;
+  uint64_t serverSeed = 20250106;
 
  private:
   std::filesystem::path dir_;

@@ -201,7 +201,7 @@ void BuildResults(View& root, TrainComponent& screen) {
 }
 
 void BuildFoundCard(View& root, TrainComponent& screen) {
-  Kit::ModalHandle m = Kit::ModalFrame(root, "foundCardModal", "New move card!", {888, 1120});
+  Kit::ModalHandle m = Kit::ModalFrame(root, "foundCardModal", "New move card!", {888, 1040});
   m.view.rect = Inset(0, 0, 0, -kTabBarHeight);
   Kit::OnTap(m.close, screen, [&screen] { screen.HideFoundCard(); });
   TextStyle hint = Small();
@@ -219,7 +219,7 @@ void BuildFoundCard(View& root, TrainComponent& screen) {
 }
 
 void BuildHelp(View& root, TrainComponent& screen) {
-  Kit::ModalHandle m = Kit::ModalFrame(root, "trainHelpModal", "How training works", {936, 1180});
+  Kit::ModalHandle m = Kit::ModalFrame(root, "trainHelpModal", "How training works", {936, 1040});
   Kit::OnTap(m.close, screen, [&screen] { screen.HideHelper(); });
   TextStyle text = Body();
   text.valign = VAlign::Top;
