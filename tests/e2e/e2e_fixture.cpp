@@ -173,3 +173,8 @@ int64_t GameTest::ServerCoins() const {
   std::lock_guard lock(world.Lock());
   return GameServer::Balance(world.db(), PlayerId());
 }
+
+int32_t GameTest::CoinsIn(std::string text) {
+  std::erase(text, ',');
+  return text.empty() ? -1 : std::stoi(text);
+}

@@ -100,6 +100,8 @@ class GameTest : public ::testing::Test {
   void SetCoinsOf(int64_t userId, int32_t coins, int kind = GameServer::Catalogue::kCoinsStarting);
   // The balance the server holds for the signed-in player.
   int64_t ServerCoins() const;
+  // Coins as the screens show them ("12,500") read back as a number; -1 for no text.
+  static int32_t CoinsIn(std::string text);
 
   LogCapture log;
   std::shared_ptr<MemorySettings> settings = std::make_shared<MemorySettings>();

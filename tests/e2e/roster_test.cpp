@@ -16,12 +16,6 @@ const std::string kHire = "Panel/HireWrestlerComponent(Clone)";
 const std::string kOffer = kHire + "/Frame/Body/RenderWrestlerOffers/Content/WrestlerOffer(Clone)";
 const std::string kConfirm = kHire + "/confirmModal";
 const std::string kLoaderText = "LoaderModal/loader/Panel/Message";
-
-// "12,500" read back as 12500.
-int32_t Coins(std::string text) {
-  std::erase(text, ',');
-  return text.empty() ? -1 : std::stoi(text);
-}
 }  // namespace
 
 class RosterGameTest : public GameTest {
@@ -41,7 +35,7 @@ class RosterGameTest : public GameTest {
   int32_t PickFirstOffer() {
     Tap(kRoster + "/noWrestlersWrap/noActiveWrap/OpenHireWrestlerComponent");
     EXPECT_TRUE(Visible(kOffer)) << ui_->DumpTree();
-    int32_t price = Coins(TextAt(kOffer + "/priceText"));
+    int32_t price = CoinsIn(TextAt(kOffer + "/priceText"));
     Tap(kOffer + "/OfferSelectedEvent");
     EXPECT_TRUE(Visible(kConfirm));
     EXPECT_EQ(TextAt(kConfirm + "/Panel/Body/Message"),

@@ -24,11 +24,6 @@ const std::string kFoundCard = kTab + "/foundCardModal";
 const std::string kSettings = kItem + "/publicWrap";
 const std::string kLoaderText = "LoaderModal/loader/Panel/Message";
 const std::string kBalance = "Header/coinBalance/balanceText";
-
-int32_t Coins(std::string text) {
-  std::erase(text, ',');
-  return text.empty() ? -1 : std::stoi(text);
-}
 }  // namespace
 
 class TrainingGameTest : public GameTest {
@@ -107,14 +102,14 @@ TEST_F(TrainingGameTest, APlayerTrainsWithAPublicTrainerPaysItsFeeAndSeesTheStat
   EXPECT_EQ(TextAt(kCost + "/trainHelpText"), "5% King Tax will be deducted.");
   EXPECT_FALSE(Visible(kWrap + "/noTrainBtn"));
 
-  const int32_t coins = Coins(TextAt(kBalance));
+  const int32_t coins = CoinsIn(TextAt(kBalance));
   Train();
   EXPECT_EQ(TextAt(kLoaderText), "Match complete! Training was a success!");
   EXPECT_FALSE(Visible("tabsComp"));
   ASSERT_TRUE(Visible(kResults)) << ui_->DumpTree();
   EXPECT_EQ(TextAt(kResults + "/Panel/Body/trainResultsText"), "Cruz Control KINDA GOT BETTER!");
-  EXPECT_EQ(Coins(TextAt(kBalance)), coins - Coins(fee)) << "the header's balance is lower by the fee";
-  EXPECT_EQ(ServerCoins(), coins - Coins(fee));
+  EXPECT_EQ(CoinsIn(TextAt(kBalance)), coins - CoinsIn(fee)) << "the header's balance is lower by the fee";
+  EXPECT_EQ(ServerCoins(), coins - CoinsIn(fee));
   const int64_t statsSum =
       ScalarOf("SELECT highflying + powerhouse + brawling + technical FROM wrestlers WHERE id = ?", cruz);
   EXPECT_GT(statsSum, 4 * 30) << "the training raised a stat";
@@ -158,7 +153,7 @@ TEST_F(TrainingGameTest, ATrainingOfASeededServerFindsAMoveCard) {
   Tap(kItem + "/useBtn");
   EXPECT_EQ(TextAt(kCost + "/trainCostText"), "1,000");
   EXPECT_EQ(TextAt(kCost + "/trainHelpText"), "Pay the minimum fee for using your own trainers");
-  const int32_t coins = Coins(TextAt(kBalance));
+  const int32_t coins = CoinsIn(TextAt(kBalance));
   Train();
 
   ASSERT_TRUE(Visible(kFoundCard)) << "the seed found no card";
@@ -174,7 +169,7 @@ TEST_F(TrainingGameTest, ATrainingOfASeededServerFindsAMoveCard) {
   EXPECT_FALSE(move.empty());
   EXPECT_EQ(TextAt(kFoundCard + "/Panel/Body/moveCardView/moveNameText"), move);
   EXPECT_TRUE(Visible(kResults)) << "the results wait under the card";
-  EXPECT_EQ(Coins(TextAt(kBalance)), coins - 1000) << "one's own trainer costs the minimum";
+  EXPECT_EQ(CoinsIn(TextAt(kBalance)), coins - 1000) << "one's own trainer costs the minimum";
   Tap(kFoundCard + "/Panel/Body/HideFoundCard");
   EXPECT_FALSE(Visible(kFoundCard));
   Tap(kResults + "/Panel/Body/HideTrainingResults");
@@ -255,7 +250,7 @@ TEST_F(TrainingGameTest, ATrainingThePlayerCannotAffordShowsTheServersMessage) {
   OpenTraining();
   PickFirstWrestler();
   Tap(kPickTrainer);
-  int32_t fee = Coins(TextAt(kItem + "/priceText"));
+  int32_t fee = CoinsIn(TextAt(kItem + "/priceText"));
   Tap(kItem + "/useBtn");
   SetCoins(fee - 1);
   Train();

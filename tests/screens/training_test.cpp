@@ -29,10 +29,6 @@ std::string TrainReply(bool card, bool stats) {
   if (card) body += std::string(",") + kCard;
   return body + "}";
 }
-std::string Balance(int coins) {
-  return R"({"status":0,"user":{"id":1,"name":"Bell Ringers","current_balance":{"new_balance":)" +
-         std::to_string(coins) + "}}}";
-}
 }  // namespace
 
 class TrainingTest : public ScreenTest {
@@ -42,7 +38,7 @@ class TrainingTest : public ScreenTest {
     peer.Reply(kTrainers, TrainersReply({kCruz, kUnnamed, kRetiredOwn}, {kOwnTrainer}, {kPublicTrainer}));
     peer.Reply(kTrain, TrainReply(false, true));
     peer.Reply(kSetTrainer, R"({"status":0})");
-    peer.Reply(kBalance, Balance(12500));
+    peer.Reply(kBalance, BalanceReply(12500));
   }
   // Makes the tab as the tab bar does (Render right after cloning), with
   // the help already seen unless `seenHelp` is false, and lets its fetch end.
