@@ -1,4 +1,5 @@
-// The templates of the figure, head thumbnail, wrestler card and move card:
+// The templates of the figure, head thumbnail, wrestler card, move card and
+// show picture:
 // every picture they name exists, their arrays follow the picture counts,
 // every body and gear piece the server hands out is drawn, their triggers
 // play, and a card tapped through hit testing raises its wrestler.
@@ -26,8 +27,10 @@
 #include "platform/text.h"
 #include "platform/ui_driver.h"
 #include "replay/render_move_card.h"
+#include "replay/render_show_image.h"
 #include "scenes/pieces/figure.h"
 #include "scenes/pieces/move_card.h"
+#include "scenes/pieces/show_image.h"
 #include "scenes/pieces/wrestler_card.h"
 #include "shared/picture_counts.h"
 
@@ -67,6 +70,7 @@ TEST_F(ScenePieces, EveryPictureTheTemplatesNameExists) {
   Pieces::Thumb(root, "Thumb", RectTransform::Fill());
   Pieces::WrestlerCard(root, "Card", RectTransform::Fill());
   Pieces::MoveCard(root, "MoveCard", RectTransform::Fill());
+  Pieces::ShowImage(root, "ShowImage", RectTransform::Fill());
   int pictures = 0;
   Walk(root, [&pictures](View& v) {
     auto* image = v.GetComponent<Image>();
@@ -81,6 +85,7 @@ TEST_F(ScenePieces, PictureArraysFollowThePictureCounts) {
   auto figure = Pieces::Figure(app.SceneRoot(), "Figure", RectTransform::Fill());
   auto thumb = Pieces::Thumb(app.SceneRoot(), "Thumb", RectTransform::Fill());
   auto card = Pieces::MoveCard(app.SceneRoot(), "MoveCard", RectTransform::Fill());
+  RenderShowImage& show = Pieces::ShowImage(app.SceneRoot(), "ShowImage", RectTransform::Fill());
   ASSERT_TRUE(figure && thumb && card);
   struct Array {
     const std::vector<Ref<View>>& views;
@@ -89,7 +94,8 @@ TEST_F(ScenePieces, PictureArraysFollowThePictureCounts) {
   } arrays[] = {{figure->heads, PictureCounts::kHeads, "heads/"},
                 {thumb->heads, PictureCounts::kHeads, "heads/"},
                 {card->regularMoves, PictureCounts::kMoves, "moves/"},
-                {card->gimmickMoveCards, PictureCounts::kGimmicks, "gimmicks/"}};
+                {card->gimmickMoveCards, PictureCounts::kGimmicks, "gimmicks/"},
+                {show.showImages, PictureCounts::kShows, "shows/"}};
   for (const Array& a : arrays) {
     ASSERT_EQ(a.views.size(), static_cast<size_t>(a.count)) << a.folder;
     for (int n = 1; n <= a.count; ++n) EXPECT_EQ(Sprite(a.views[n - 1]), a.folder + std::to_string(n));
