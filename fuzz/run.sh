@@ -6,6 +6,8 @@
 #   RUNS=10000000 WORKERS=4 fuzz/run.sh 0 server     (a number of inputs in all instead of a time)
 #   BUILD_DIR=build-fuzz JOBS=4 WORKERS=4 fuzz/run.sh 600 all
 #   FUZZER=fuzz_sim fuzz/run.sh                      (a target by its name)
+#   TIMEOUT=60 fuzz/run.sh ...                       (seconds one input may take; default 10,
+#                                                      more on a machine busy with other work)
 # Crashes, leaks and timeouts are written to $BUILD_DIR/findings/; each corpus grows in
 # $BUILD_DIR/corpus/ (replies) or $BUILD_DIR/corpus-<target>/, from the seeds in
 # fuzz/corpus/ (replies), fuzz/server_corpus/ (server) and fuzz/script_corpus/ (scripts). With WORKERS above 1 that
@@ -18,6 +20,7 @@ which=${2:-${FUZZER:-replies}}
 build=${BUILD_DIR:-$root/build-fuzz}
 jobs=${JOBS:-2}
 workers=${WORKERS:-1}
+timeout=${TIMEOUT:-10}
 
 missing=""
 for package in clang-14 libfuzzer-14-dev libclang-rt-14-dev; do
@@ -59,6 +62,6 @@ for target in $targets; do
   esac
   mkdir -p "$corpus"
   # shellcheck disable=SC2086
-  "$build/bin/$target" $limit $parallel -max_len=$max -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+  "$build/bin/$target" $limit $parallel -max_len=$max -timeout="$timeout" -rss_limit_mb=2048 -print_final_stats=1 \
     "$corpus" $seeds
 done
