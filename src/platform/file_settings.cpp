@@ -285,29 +285,28 @@ void FileSettings::DeleteKey(std::string_view key) { Update(key, std::nullopt); 
 
 void FileSettings::Update(std::string_view key, std::optional<Value> value) {
   pending_.insert_or_assign(std::string(key), std::move(value));
-  // What is held now stands in for a file that is missing or set aside.
+  // What is held now stands in for a file that is missing, set aside or out of reach.
   Map values = Values();
   std::string error;
-  bool ok = false;
+  std::optional<FileLock> lock;
   fs::path dir = file_.parent_path();
   if (dir.empty() || Paths::EnsurePrivateDir(dir, &error)) {
-    FileLock lock(file_);
-    if (!lock.Held()) {
-      error = lock.Error();
-    } else {
-      Map onDisk;
-      bool read = ReadFile(onDisk) == Read::Loaded;
-      if (read) values = onDisk;
-      for (const auto& [k, v] : pending_) {
-        if (v)
-          values.insert_or_assign(k, *v);
-        else if (auto it = values.find(k); it != values.end())
-          values.erase(it);
-      }
-      // Nothing to write when the file already says all of it.
-      ok = (read && values == onDisk) || Save(values, error);
-    }
+    lock.emplace(file_);
+    if (!lock->Held()) error = lock->Error();
   }
+  const bool locked = lock && lock->Held();
+  Map onDisk;
+  const bool read = locked && ReadFile(onDisk) == Read::Loaded;
+  if (read) values = onDisk;
+  for (const auto& [k, v] : pending_) {
+    if (v)
+      values.insert_or_assign(k, *v);
+    else if (auto it = values.find(k); it != values.end())
+      values.erase(it);
+  }
+  // Nothing to write when the file already says all of it.
+  const bool ok = locked && ((read && values == onDisk) || Save(values, error));
+  lock.reset();
   ReplaceAll(std::move(values));
   if (ok) pending_.clear();
   if (!ok && !saveFailed_) Log::Warning("Could not save the settings to " + file_.string() + ": " + error);

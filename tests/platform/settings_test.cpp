@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <sstream>
 
 #include "platform/file_settings.h"
@@ -183,24 +185,48 @@ TEST_F(SettingsFiles, EveryChangeReplacesTheFileByRename) {
 
 TEST_F(SettingsFiles, AFailedWriteKeepsTheOldFileWhole) {
   fs::path file = root_ / "local.settings";
-  FileSettings s(file);
-  s.SetString("token", "kept");
-  const std::string good = ReadFile(file);
-  {
-    // The disk is full: the temp file cannot take the text.
-    FileSizeLimit full(8);
-    LogCapture log;
-    s.SetString("token", "lost");
-    EXPECT_TRUE(s.SaveFailed());
-    EXPECT_EQ(ReadFile(file), good);
-    EXPECT_EQ(log.Messages(LogLevel::Warning).size(), 1u);
+  fs::path lockName = root_ / "local.settings.lock";
+  struct Case {
+    const char* what;
+    std::function<std::unique_ptr<FileSizeLimit>()> fail;  // keeps the write failing while held
+    std::function<void()> mend;
+  };
+  const Case cases[] = {
+      // The disk is full: the temp file cannot take the text.
+      {"a full disk", [] { return std::make_unique<FileSizeLimit>(8); }, [] {}},
+      // The lock cannot be had: a folder stands where its file would be.
+      {"no lock",
+       [&] {
+         fs::remove(lockName);
+         fs::create_directory(lockName);
+         return std::unique_ptr<FileSizeLimit>();
+       },
+       [&] { fs::remove(lockName); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FileSettings s(file);
+    s.SetString("token", "kept");
+    const std::string good = ReadFile(file);
+    {
+      auto failing = c.fail();
+      LogCapture log;
+      s.SetString("token", "lost");
+      EXPECT_TRUE(s.SaveFailed());
+      EXPECT_EQ(ReadFile(file), good);
+      EXPECT_EQ(log.Messages(LogLevel::Warning).size(), 1u);
+      // The value is still held for this run.
+      EXPECT_EQ(s.GetString("token"), "lost");
+    }
+    c.mend();
+    EXPECT_TRUE(Matching(root_, "local.settings.tmp").empty()) << "the failed temp file is removed";
+    // The next good write stores it.
+    s.SetInt("terms", 1);
+    EXPECT_FALSE(s.SaveFailed());
+    EXPECT_EQ(FileSettings(file).GetString("token"), "lost");
+    EXPECT_EQ(FileSettings(file).GetInt("terms"), 1);
+    s.DeleteKey("terms");
   }
-  // The value is still held for this run, and the next good write stores it.
-  EXPECT_EQ(s.GetString("token"), "lost");
-  EXPECT_TRUE(Matching(root_, "local.settings.tmp").empty()) << "the failed temp file is removed";
-  s.SetInt("terms", 1);
-  EXPECT_FALSE(s.SaveFailed());
-  EXPECT_EQ(FileSettings(file).GetString("token"), "lost");
 }
 
 TEST_F(SettingsFiles, AnUnreadableFileIsSetAsideAndTheStoreStartsClean) {
