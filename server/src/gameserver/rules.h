@@ -122,7 +122,7 @@ inline constexpr size_t kMaxBodyBytes = 64 * 1024;
 // Workers answer whole requests only (connections are held apart from them), so they
 // are sized by processor cores, not by clients; the embedded server has one client.
 inline constexpr int kWorkersMin = 4;
-inline constexpr int kWorkersMax = 16;
+inline constexpr int kWorkersMax = 32;
 inline constexpr int kEmbeddedWorkers = 2;
 inline constexpr int kKeepAliveSeconds = 5;  // a connection without a request is closed after this
 inline constexpr int kRequestSeconds = 10;   // a request must arrive whole within this of its first byte

@@ -9,7 +9,8 @@
 namespace GameServer {
 
 World::World(WorldOptions options)
-    : clock_(options.clock ? options.clock : std::make_shared<SystemClock>()),
+    : dbPath_(options.dbPath),
+      clock_(options.clock ? options.clock : std::make_shared<SystemClock>()),
       file_(std::make_unique<WorldFile>(options.dbPath)),
       db_(std::make_unique<Db>(options.dbPath)),
       seedBase_(options.rngSeed ? *options.rngSeed : (uint64_t(std::random_device{}()) << 32 | std::random_device{}())),
@@ -24,6 +25,24 @@ World::World(WorldOptions options)
   DealComputerDecks(*db_, deckRng, now);
   PlayWorldHistoryOnce(*db_, calendar_, now);
   tx.Commit();
+}
+
+std::unique_ptr<Db> World::TakeReader() {
+  if (dbPath_.empty() || dbPath_ == ":memory:") return nullptr;
+  {
+    std::lock_guard<std::mutex> lock(readersMutex_);
+    if (!readers_.empty()) {
+      auto reader = std::move(readers_.back());
+      readers_.pop_back();
+      return reader;
+    }
+  }
+  return std::make_unique<Db>(dbPath_, DbMode::ReadOnly);
+}
+
+void World::GiveReader(std::unique_ptr<Db> reader) {
+  std::lock_guard<std::mutex> lock(readersMutex_);
+  readers_.push_back(std::move(reader));
 }
 
 int World::RandomInt(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }

@@ -1,17 +1,21 @@
 #pragma once
 // The game world: its database, its clock, its randomness and the lock that serialises
 // every handler. Whoever holds Lock() may use db() and rng(); nothing else touches them.
+#include <atomic>
+#include <climits>
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "gameserver/calendar.h"
 #include "gameserver/clock.h"
 #include "gameserver/store/db.h"
 #include "gameserver/store/world_file.h"
+#include "gameserver/util/fair_lock.h"
 
 namespace GameServer {
 
@@ -30,16 +34,33 @@ class World {
   explicit World(WorldOptions options);
 
   std::mutex& Lock() { return mutex_; }
+  // Calls queue here, first come first served, before they take Lock(); the few other
+  // users of the world (the calendar timer, tests) take Lock() alone.
+  FairLock& CallQueue() { return callQueue_; }
   Db& db() { return *db_; }
   int64_t Now() const { return clock_->Now(); }
   const Calendar& calendar() const { return calendar_; }
   std::mt19937_64& rng() { return rng_; }
   // The seed every card's draw and every match's simulation derive theirs from.
   uint64_t SeedBase() const { return seedBase_; }
+  // Until when the show calendar has nothing to do (set by its catch-up, under the lock):
+  // a read before then need not take the lock to catch the calendar up.
+  int64_t CalendarQuietUntil() const { return calendarQuietUntil_.load(std::memory_order_acquire); }
+  void SetCalendarQuietUntil(int64_t t) { calendarQuietUntil_.store(t, std::memory_order_release); }
+  // A connection for a call that only reads, used without the lock beside the writer
+  // (a few are kept, one per thread that reads at once); null when the world lives in
+  // memory, whose only connection is db(). Give it back when done.
+  std::unique_ptr<Db> TakeReader();
+  void GiveReader(std::unique_ptr<Db> reader);
   // A uniformly drawn whole number in [lo, hi].
   int RandomInt(int lo, int hi);
 
  private:
+  std::string dbPath_;
+  std::atomic<int64_t> calendarQuietUntil_{INT64_MIN};
+  std::mutex readersMutex_;
+  std::vector<std::unique_ptr<Db>> readers_;
+  FairLock callQueue_;
   std::mutex mutex_;
   std::shared_ptr<Clock> clock_;
   std::unique_ptr<WorldFile> file_;  // before db_: made ready and locked before it opens

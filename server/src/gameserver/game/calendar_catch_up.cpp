@@ -1,5 +1,7 @@
 #include "gameserver/game/calendar_catch_up.h"
 
+#include <algorithm>
+#include <climits>
 #include <iostream>
 #include <vector>
 
@@ -14,18 +16,23 @@ namespace GameServer {
 
 namespace {
 
-// True when some card waits for its draw or its show, or the coming slots lack a card.
-bool AnythingDue(Db& db, const Calendar& calendar, int64_t now) {
+// The time until which the catch-up has nothing to do, as long as only the catch-up
+// changes the cards (it is their only writer): the next draw or show, the moment the
+// schedule's look-ahead reaches a new slot, the next big show. At or before `now` when
+// something is due now: a card waits for its draw or its show, or a coming slot lacks
+// its card.
+int64_t QuietUntil(Db& db, const Calendar& calendar, int64_t now) {
   int64_t nextDue = db.ScalarInt(INT64_MAX,
                                  "SELECT MIN(CASE WHEN drawn = 0 THEN draw_date ELSE show_date END) FROM show_cards "
                                  "WHERE run < 2");
-  if (nextDue <= now) return true;
-  int64_t lastSlot =
-      ShowCalendar::SlotTime(calendar, ShowCalendar::SlotOf(calendar, now + int64_t(Rules::kScheduleAheadMinutes) * 60));
+  if (nextDue <= now) return nextDue;
+  const int64_t ahead = int64_t(Rules::kScheduleAheadMinutes) * 60;
+  const int64_t slot = ShowCalendar::SlotOf(calendar, now + ahead);
   ShowCalendar::BigShowSlot big = ShowCalendar::NextBigShow(calendar, now);
-  for (int64_t at : {lastSlot, big.time})
-    if (at > now && db.ScalarInt(0, "SELECT COUNT(*) FROM show_cards WHERE show_date = ?", at) == 0) return true;
-  return false;
+  for (int64_t at : {ShowCalendar::SlotTime(calendar, slot), big.time})
+    if (at > now && db.ScalarInt(0, "SELECT COUNT(*) FROM show_cards WHERE show_date = ?", at) == 0) return now;
+  int64_t until = std::min(nextDue, ShowCalendar::SlotTime(calendar, slot + 1) - ahead);
+  return big.time > now ? std::min(until, big.time) : until;
 }
 
 // One card's part of the catch-up, undone on its own when it fails.
@@ -56,7 +63,12 @@ class Savepoint {
 CatchUpReport CatchUpCalendar(World& world, int64_t now) {
   CatchUpReport report;
   Db& db = world.db();
-  if (!AnythingDue(db, world.calendar(), now)) return report;
+  // Told only outside a caller's transaction, which could still roll the cards back.
+  if (int64_t quiet = QuietUntil(db, world.calendar(), now); quiet > now) {
+    if (!db.InTransaction()) world.SetCalendarQuietUntil(quiet);
+    return report;
+  }
+  world.SetCalendarQuietUntil(INT64_MIN);
   Transaction tx(db);
   ShowContext sc{db, world.calendar(), world.SeedBase()};
   report.scheduled = ShowCalendar::ScheduleCards(db, world.calendar(), now);
@@ -100,6 +112,10 @@ CatchUpReport CatchUpCalendar(World& world, int64_t now) {
     }
   }
   tx.Commit();
+  if (!db.InTransaction()) {
+    int64_t quiet = QuietUntil(db, world.calendar(), now);
+    if (quiet > now) world.SetCalendarQuietUntil(quiet);
+  }
   return report;
 }
 

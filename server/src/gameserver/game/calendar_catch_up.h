@@ -21,7 +21,8 @@ struct CatchUpReport {
 
 // Brings the calendar to `now`. The caller holds the world's lock; the work is one
 // transaction of its own, so a call refused afterwards does not undo it. Looks at two
-// indexed rows and returns when nothing is due.
+// indexed rows and returns when nothing is due, and tells the world until when nothing
+// will be (World::CalendarQuietUntil), so that reads need not take the lock to ask.
 CatchUpReport CatchUpCalendar(World& world, int64_t now);
 // The same for the callers that go on whatever happens (a call, the timer): a failure is
 // logged, and the calendar tries again next time.

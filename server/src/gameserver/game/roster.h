@@ -32,6 +32,8 @@ bool HoldsTitle(Db& db, int64_t wrestlerId);
 bool HasUpcomingEntry(Db& db, int64_t wrestlerId);
 bool IsComputerRoster(Db& db, int64_t userId);
 // A LIKE pattern that finds `keyword` anywhere, with its wildcards escaped by '\'.
+// Bind it as "LIKE ? || ''", not as a bare "LIKE ?": SQLite plans a bare bound pattern
+// for its value, so the statement would be compiled again every time it is bound anew.
 std::string ContainsPattern(const std::string& keyword);
 
 }  // namespace GameServer

@@ -23,7 +23,7 @@ Json GetWrestlersToCutPromoOn(CallContext& ctx) {
   std::string keyword = TrimSpaces(ctx.form.Text("keyword", Rules::kKeywordMax));
   Json list = Json::Array();
   auto q = ctx.db.Run("SELECT id FROM wrestlers WHERE fired = 0 AND retired = 0 AND named = 1 "
-                      "AND user_id IS NOT NULL AND user_id <> ? AND name LIKE ? ESCAPE '\\' "
+                      "AND user_id IS NOT NULL AND user_id <> ? AND name LIKE ? || '' ESCAPE '\\' "
                       "ORDER BY popularity DESC, name LIMIT ?",
                       ctx.userId, ContainsPattern(keyword), Rules::kSearchResultsMax);
   while (q.Next()) list.Push(WrestlerJson(ctx.db, ctx.season, q.Int(0), {.matchResults = false}));

@@ -32,7 +32,7 @@ Json GetMyWrestlers(CallContext& ctx) {
   if (retired != 0 && retired != 1) throw Refusal("Field \"retired\" must be 0 or 1.");
   Json list = Json::Array();
   auto q = ctx.db.Run("SELECT id FROM wrestlers WHERE user_id = ? AND fired = 0 AND retired = ? "
-                      "AND name LIKE ? ESCAPE '\\' ORDER BY id",
+                      "AND name LIKE ? || '' ESCAPE '\\' ORDER BY id",
                       ctx.userId, retired, ContainsPattern(keyword));
   while (q.Next()) list.Push(UserWrestlerJson(ctx, q.Int(0)));
   return Json::Object().Set("wrestlers", std::move(list));

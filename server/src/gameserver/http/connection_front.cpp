@@ -22,7 +22,7 @@ namespace GameServer {
 namespace {
 
 constexpr size_t kReadChunk = 16 * 1024;
-constexpr auto kSweepEvery = std::chrono::milliseconds(50);
+constexpr auto kSweepEvery = std::chrono::milliseconds(100);
 
 void Address(const sockaddr_storage& a, std::string& ip, int& port) {
   char text[INET6_ADDRSTRLEN] = {};
@@ -94,8 +94,7 @@ ConnectionFront::ConnectionFront(FrontOptions options, Serve serve) : options_(o
   ev.events = EPOLLIN;
   ev.data.u64 = 0;  // connection ids start at 1
   epoll_ctl(epoll_, EPOLL_CTL_ADD, wake_, &ev);
-  loop_ = std::thread([this] { Loop(); });
-  for (int i = 0; i < std::max(1, options_.workers); ++i) workers_.emplace_back([this] { Work(); });
+  for (int i = 0; i < std::max(1, options_.workers); ++i) workers_.emplace_back([this, i] { Work(i == 0); });
 }
 
 ConnectionFront::~ConnectionFront() {
@@ -105,19 +104,13 @@ ConnectionFront::~ConnectionFront() {
 }
 
 void ConnectionFront::Stop() {
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (stopping_ && !loop_.joinable()) return;
-    stopping_ = true;
-  }
+  if (stopping_.exchange(true)) return;
+  // The eventfd stays readable, so every worker's wait ends and sees the stop.
   uint64_t one = 1;
   [[maybe_unused]] auto w = ::write(wake_, &one, sizeof one);
-  workAvailable_.notify_all();
-  if (loop_.joinable()) loop_.join();
   for (auto& t : workers_)
     if (t.joinable()) t.join();
   std::lock_guard<std::mutex> lock(mutex_);
-  ready_.clear();
   while (!connections_.empty()) CloseLocked(*connections_.begin()->second);
 }
 
@@ -178,74 +171,83 @@ void ConnectionFront::CloseLocked(Connection& c) {
   connections_.erase(c.id_);
 }
 
-void ConnectionFront::Loop() {
-  std::vector<epoll_event> events(256);
-  auto nextSweep = Clock::now() + kSweepEvery;
+void ConnectionFront::Work(bool sweeps) {
+  epoll_event event{};
   for (;;) {
-    int n = epoll_wait(epoll_, events.data(), static_cast<int>(events.size()), MillisUntil(nextSweep));
-    std::lock_guard<std::mutex> lock(mutex_);
+    // One event at a time: a worker that has taken a connection serves it, and the
+    // others go on taking the next ones. One worker also wakes to sweep.
+    int n = epoll_wait(epoll_, &event, 1, sweeps ? static_cast<int>(kSweepEvery.count()) : -1);
     if (stopping_) return;
-    for (int i = 0; i < n; ++i) {
-      if (events[static_cast<size_t>(i)].data.u64 == 0) {
-        uint64_t drained;
-        [[maybe_unused]] auto r = ::read(wake_, &drained, sizeof drained);
-        continue;
-      }
-      auto it = connections_.find(events[static_cast<size_t>(i)].data.u64);
+    SweepIfDue();
+    if (n <= 0 || event.data.u64 == 0) continue;
+    Connection* c = nullptr;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      auto it = connections_.find(event.data.u64);
       if (it == connections_.end() || it->second->state_ == Connection::State::Busy) continue;
-      OnReadable(*it->second);
+      c = it->second.get();
+      c->wasIdle_ = c->state_ == Connection::State::Idle;
+      c->state_ = Connection::State::Busy;  // this worker's until it gives it back
     }
-    auto now = Clock::now();
-    if (now >= nextSweep) {
-      Sweep(now);
-      nextSweep = now + kSweepEvery;
-    }
+    Answer(*c, ReadWhatCame(*c));
   }
 }
 
-void ConnectionFront::OnReadable(Connection& c) {
+bool ConnectionFront::ReadWhatCame(Connection& c) {
   for (;;) {
     char chunk[kReadChunk];
     ssize_t got = ::recv(c.fd_, chunk, sizeof chunk, 0);
     if (got > 0) {
-      if (c.in_.empty()) {
-        c.state_ = Connection::State::Reading;
-        c.since_ = Clock::now();
-      }
+      if (c.in_.empty() && c.wasIdle_) c.since_ = Clock::now();  // the request's first byte
+      c.wasIdle_ = false;
       c.in_.append(chunk, static_cast<size_t>(got));
       // Framed as it comes: what is beyond a whole (or refused) request stays unread.
-      if (FrameRequest(c.in_, options_.maxBody).kind != Framing::Incomplete) break;
+      if (FrameRequest(c.in_, options_.maxBody).kind != Framing::Incomplete) return true;
       continue;
     }
     if (got < 0 && errno == EINTR) continue;
-    if (got == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) return CloseLocked(c);
-    break;
+    return got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
   }
-  Route(c);
 }
 
-void ConnectionFront::Route(Connection& c) {
-  Frame frame = FrameRequest(c.in_, options_.maxBody);
-  switch (frame.kind) {
-    case Framing::Whole:
+void ConnectionFront::Answer(Connection& c, bool open) {
+  for (;;) {
+    Frame frame = open ? FrameRequest(c.in_, options_.maxBody) : Frame{};
+    if (open && frame.kind == Framing::Whole) {
+      bool closeAfter = stopping_ || ++c.served_ >= options_.maxRequestsPerConnection;
       c.requestEnd_ = frame.length;
-      return Ready(c);
-    case Framing::ExpectsContinue: {
-      // Answered here, and the header taken out, so the worker sees a plain request.
-      static const char kContinue[] = "HTTP/1.1 100 Continue\r\n\r\n";
-      if (::send(c.fd_, kContinue, sizeof kContinue - 1, MSG_NOSIGNAL | MSG_DONTWAIT) != sizeof kContinue - 1)
-        return CloseLocked(c);
-      c.in_.erase(frame.expectAt, frame.expectLength);
-      return Arm(c, false);
+      c.inUsed_ = 0;
+      bool keep = serve_(c, closeAfter);
+      open = c.Flush() && keep && !closeAfter;
+      c.in_.erase(0, c.requestEnd_);
+      c.requestEnd_ = c.inUsed_ = 0;
+      c.since_ = Clock::now();  // idle from here, or a pipelined request's start
+      continue;                 // a pipelined request may be whole already
     }
-    case Framing::TooLarge:
-      return Refuse(c, "HTTP/1.1 413 Payload Too Large\r\nContent-Type: application/json\r\nConnection: close\r\n"
-                       "Content-Length: " + std::to_string(options_.tooLargeBody.size()) + "\r\n\r\n" +
-                           options_.tooLargeBody);
-    case Framing::Malformed:
-      return Refuse(c, "HTTP/1.1 400 Bad Request\r\nConnection: close\r\nContent-Length: 0\r\n\r\n");
-    case Framing::Incomplete:
-      return Arm(c, false);
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!open || stopping_) return CloseLocked(c);
+    switch (frame.kind) {
+      case Framing::Whole:
+        break;  // served above
+      case Framing::ExpectsContinue: {
+        // Answered here, and the header taken out, so the library sees a plain request.
+        static const char kContinue[] = "HTTP/1.1 100 Continue\r\n\r\n";
+        if (::send(c.fd_, kContinue, sizeof kContinue - 1, MSG_NOSIGNAL | MSG_DONTWAIT) != sizeof kContinue - 1)
+          return CloseLocked(c);
+        c.in_.erase(frame.expectAt, frame.expectLength);
+        c.state_ = Connection::State::Reading;
+        return Arm(c, false);
+      }
+      case Framing::TooLarge:
+        return Refuse(c, "HTTP/1.1 413 Payload Too Large\r\nContent-Type: application/json\r\nConnection: close\r\n"
+                         "Content-Length: " + std::to_string(options_.tooLargeBody.size()) + "\r\n\r\n" +
+                             options_.tooLargeBody);
+      case Framing::Malformed:
+        return Refuse(c, "HTTP/1.1 400 Bad Request\r\nConnection: close\r\nContent-Length: 0\r\n\r\n");
+      case Framing::Incomplete:
+        c.state_ = c.in_.empty() ? Connection::State::Idle : Connection::State::Reading;
+        return Arm(c, false);
+    }
   }
 }
 
@@ -256,13 +258,11 @@ void ConnectionFront::Refuse(Connection& c, const std::string& reply) {
   CloseLocked(c);
 }
 
-void ConnectionFront::Ready(Connection& c) {
-  c.state_ = Connection::State::Busy;
-  ready_.push_back(&c);
-  workAvailable_.notify_one();
-}
-
-void ConnectionFront::Sweep(Clock::time_point now) {
+void ConnectionFront::SweepIfDue() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  const auto now = Clock::now();
+  if (now < nextSweep_) return;
+  nextSweep_ = now + kSweepEvery;
   std::vector<Connection*> expired;
   for (auto& [id, c] : connections_) {
     if (c->state_ == Connection::State::Idle && now - c->since_ >= options_.keepAlive) expired.push_back(c.get());
@@ -274,35 +274,6 @@ void ConnectionFront::Sweep(Clock::time_point now) {
     }
   }
   for (auto* c : expired) CloseLocked(*c);
-}
-
-void ConnectionFront::Work() {
-  for (;;) {
-    Connection* c = nullptr;
-    bool closeAfter = false;
-    {
-      std::unique_lock<std::mutex> lock(mutex_);
-      workAvailable_.wait(lock, [&] { return stopping_ || !ready_.empty(); });
-      if (ready_.empty()) return;
-      c = ready_.front();
-      ready_.pop_front();
-      closeAfter = stopping_ || ++c->served_ >= options_.maxRequestsPerConnection;
-    }
-    c->inUsed_ = 0;
-    bool keep = serve_(*c, closeAfter);
-    keep = c->Flush() && keep && !closeAfter;
-    c->in_.erase(0, c->requestEnd_);
-    c->requestEnd_ = c->inUsed_ = 0;
-    GiveBack(*c, keep);
-  }
-}
-
-void ConnectionFront::GiveBack(Connection& c, bool keep) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  if (!keep || stopping_) return CloseLocked(c);
-  c.since_ = Clock::now();
-  c.state_ = c.in_.empty() ? Connection::State::Idle : Connection::State::Reading;
-  Route(c);
 }
 
 }  // namespace GameServer

@@ -1,19 +1,17 @@
 #pragma once
-// The HTTP server's connections, held apart from its workers. One thread waits on every
-// open connection at once (epoll) and reads what arrives; a worker is given a connection
-// only once a whole request is there, answers it without waiting on the client, and
-// gives the connection back. So an idle keep-alive connection or a slow client costs a
-// socket and a buffer, never a worker, and the workers serve whole requests first come,
-// first served however many connections are open.
+// The HTTP server's connections, held apart from its workers. Every open connection waits
+// in one epoll set; a worker takes the next connection that has something to read, reads
+// what came, and answers only once a whole request is there (it never waits on the
+// client), then gives the connection back to the set. So an idle keep-alive connection
+// or a slow client costs a socket and a buffer, never a worker, however many are open.
 //
 // A request must arrive whole within `requestDeadline` of its first byte, or its
 // connection is closed (with 408); a connection idle for `keepAlive` is closed; when the
 // open connections reach their cap, the ones idle longest are closed first to make room.
+#include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -66,6 +64,7 @@ class Connection {
   Clock::time_point since_;  // idle since, or the current request's first byte
   std::chrono::milliseconds writeTimeout_{0};
   int served_ = 0;
+  bool wasIdle_ = true;  // idle when a worker took it: its next byte starts a request
   std::string peerIp_, localIp_;
   int peerPort_ = 0, localPort_ = 0;
 };
@@ -89,31 +88,27 @@ class ConnectionFront {
 
  private:
   using Clock = Connection::Clock;
-  void Loop();
-  void Work();
-  void OnReadable(Connection& c);
-  // Frames what `c` has read: hands a whole request to a worker, answers what needs no
-  // worker (refusals, "100 Continue"), or waits for more.
-  void Route(Connection& c);
+  void Work(bool sweeps);
+  // Reads what the socket has; false at its end or on an error.
+  bool ReadWhatCame(Connection& c);
+  // Answers the whole requests that `c` holds, then answers what needs no worker
+  // (refusals, "100 Continue"), closes it, or gives it back to wait for more.
+  void Answer(Connection& c, bool open);
   void Refuse(Connection& c, const std::string& reply);
-  void Sweep(Clock::time_point now);
-  void Ready(Connection& c);
+  void SweepIfDue();
   void Arm(Connection& c, bool add);
   void CloseLocked(Connection& c);
-  void GiveBack(Connection& c, bool keep);
   void MakeRoomLocked();
 
   FrontOptions options_;
   Serve serve_;
   int epoll_ = -1;
-  int wake_ = -1;  // an eventfd that wakes the loop
+  int wake_ = -1;  // an eventfd that ends every worker's wait at a stop
   mutable std::mutex mutex_;
-  std::condition_variable workAvailable_;
   std::unordered_map<uint64_t, std::unique_ptr<Connection>> connections_;
-  std::deque<Connection*> ready_;
   uint64_t nextId_ = 1;
-  bool stopping_ = false;
-  std::thread loop_;
+  Clock::time_point nextSweep_{};
+  std::atomic<bool> stopping_{false};
   std::vector<std::thread> workers_;
 };
 

@@ -1,6 +1,8 @@
 #include "gameserver/http/dispatch.h"
 
 #include <iostream>
+#include <memory>
+#include <optional>
 
 #include "gameserver/game/calendar_catch_up.h"
 #include "gameserver/game/sessions.h"
@@ -40,20 +42,46 @@ CallOutput Dispatch(World& world, const Router& router, const CallInput& input) 
     return out;
   }
   Form form(input.fields);
-  std::lock_guard<std::mutex> lock(world.Lock());
-  const int64_t now = world.Now();
+  // A call that only reads takes a read connection of its own and holds the world's
+  // lock only for the calendar's catch-up, so it never waits out a writer's call.
+  struct Reader {
+    World& world;
+    std::unique_ptr<Db> db;
+    ~Reader() {
+      if (db) world.GiveReader(std::move(db));
+    }
+  } reader{world, route->onlyReads ? world.TakeReader() : nullptr};
+  std::unique_lock<FairLock> turn(world.CallQueue(), std::defer_lock);
+  std::unique_lock<std::mutex> lock(world.Lock(), std::defer_lock);
+  int64_t now = world.Now();
   // The calendar first, in a transaction of its own: what was due happens even when
-  // this call is then refused.
-  CatchUpCalendarQuietly(world, now);
+  // this call is then refused, and a read sees it. A read skips the queue while the
+  // calendar is known to have nothing due.
+  if (!reader.db || now >= world.CalendarQuietUntil()) {
+    turn.lock();
+    lock.lock();
+    now = world.Now();
+    CatchUpCalendarQuietly(world, now);
+    if (reader.db) {
+      lock.unlock();
+      turn.unlock();
+    }
+  }
+  Db& db = reader.db ? *reader.db : world.db();
   try {
-    Transaction tx(world.db());
-    CallContext ctx{world, world.db(), form, now, world.calendar().Season(now), 0, {}};
+    std::optional<Transaction> tx;
+    std::optional<ReadTransaction> readTx;
+    if (reader.db)
+      readTx.emplace(db);
+    else
+      tx.emplace(db);
+    CallContext ctx{world, db, form, now, world.calendar().Season(now), 0, {}};
     if (route->needsSession) {
-      ctx.userId = SessionUser(world.db(), SessionTokenFromCookies(input.cookieHeader), now);
+      ctx.userId = SessionUser(db, SessionTokenFromCookies(input.cookieHeader), now);
       if (!ctx.userId) throw Refusal("Your session has ended. Please log in again.", Rules::kStatusNoSession);
     }
     Json members = route->handler(ctx);
-    tx.Commit();
+    if (tx) tx->Commit();
     out.body = Envelope(0, "", &members);
     if (!ctx.newSessionToken.empty())
       out.setCookie = std::string(kSessionCookie) + "=" + ctx.newSessionToken + "; Path=/; HttpOnly; SameSite=Strict";

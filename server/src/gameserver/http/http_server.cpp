@@ -68,7 +68,7 @@ class HandOverAtOnce : public httplib::TaskQueue {
 int WorkerCount(int asked) {
   if (asked > 0) return asked;
   int cores = static_cast<int>(std::thread::hardware_concurrency());
-  return std::clamp(cores, Rules::kWorkersMin, Rules::kWorkersMax);
+  return std::clamp(2 * cores, Rules::kWorkersMin, Rules::kWorkersMax);
 }
 
 }  // namespace

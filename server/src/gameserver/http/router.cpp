@@ -1,5 +1,7 @@
 #include "gameserver/http/router.h"
 
+#include "gameserver/http/read_calls.h"
+
 namespace GameServer {
 
 void Router::Add(const std::string& path, Handler handler, bool needsSession) {
@@ -30,6 +32,8 @@ Router BuildRouter() {
   AddGearCalls(router);
   AddCommunityCalls(router);
   AddStandingsCalls(router);
+  for (std::string_view path : kReadOnlyCalls)
+    if (auto it = router.routes_.find(std::string(path)); it != router.routes_.end()) it->second.onlyReads = true;
   return router;
 }
 

@@ -18,6 +18,7 @@ using Handler = std::function<Json(CallContext&)>;
 struct Route {
   Handler handler;
   bool needsSession = true;
+  bool onlyReads = false;  // runs on a read connection, without the world's lock
 };
 
 class Router {
@@ -27,6 +28,7 @@ class Router {
   std::vector<std::string> Paths() const;
 
  private:
+  friend Router BuildRouter();
   std::map<std::string, Route> routes_;
 };
 

@@ -4,9 +4,25 @@
 
 namespace GameServer {
 
-Db::Db(const std::string& path) {
-  int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                           nullptr);
+namespace {
+
+// SQLite counts every allocation under one process-wide mutex unless told not to, which
+// serialises every connection of every thread; it takes the setting only before it
+// first initialises, so this runs once before the first open.
+void ConfigureSqliteOnce() {
+  static const bool configured = [] {
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    return true;
+  }();
+  (void)configured;
+}
+
+}  // namespace
+
+Db::Db(const std::string& path, DbMode mode) {
+  ConfigureSqliteOnce();
+  const int flags = mode == DbMode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  int rc = sqlite3_open_v2(path.c_str(), &db_, flags | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     std::string msg = db_ ? sqlite3_errmsg(db_) : "out of memory";
     sqlite3_close(db_);
@@ -15,6 +31,7 @@ Db::Db(const std::string& path) {
   }
   sqlite3_busy_timeout(db_, 5000);
   sqlite3_extended_result_codes(db_, 1);
+  if (mode == DbMode::ReadOnly) return;  // the writer has set the world up
   // WAL keeps every committed transaction through a crash of the process; NORMAL sync is
   // enough for that (only a power cut can lose the last commits).
   Exec("PRAGMA journal_mode=WAL");
@@ -112,14 +129,31 @@ std::string Query::Text(int column) const {
 }
 bool Query::IsNull(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
 
+ReadTransaction::ReadTransaction(Db& db) : db_(db) { db_.Do("BEGIN"); }
+
+ReadTransaction::~ReadTransaction() {
+  try {
+    db_.Do("COMMIT");
+  } catch (...) {
+    // A read transaction changed nothing; SQLite ends it with the statement that failed.
+  }
+}
+
+// The transaction statements come from the statement cache like every other, instead
+// of being parsed again for every call.
 Transaction::Transaction(Db& db) : db_(db), nested_(db.InTransaction()) {
-  db_.Exec(nested_ ? "SAVEPOINT inner_transaction" : "BEGIN IMMEDIATE");
+  db_.Do(nested_ ? "SAVEPOINT inner_transaction" : "BEGIN IMMEDIATE");
 }
 
 Transaction::~Transaction() {
   if (open_) {
     try {
-      db_.Exec(nested_ ? "ROLLBACK TO inner_transaction; RELEASE inner_transaction" : "ROLLBACK");
+      if (nested_) {
+        db_.Do("ROLLBACK TO inner_transaction");
+        db_.Do("RELEASE inner_transaction");
+      } else {
+        db_.Do("ROLLBACK");
+      }
     } catch (...) {
       // Nothing more can be done here; SQLite has already rolled back on most errors.
     }
@@ -127,7 +161,7 @@ Transaction::~Transaction() {
 }
 
 void Transaction::Commit() {
-  db_.Exec(nested_ ? "RELEASE inner_transaction" : "COMMIT");
+  db_.Do(nested_ ? "RELEASE inner_transaction" : "COMMIT");
   open_ = false;
 }
 

@@ -51,9 +51,14 @@ class Query {
   bool done_ = false;
 };
 
+// ReadOnly: a second connection to an existing world that only reads (WAL lets it read
+// beside the writer); any write through it fails.
+enum class DbMode { ReadWrite, ReadOnly };
+
 class Db {
  public:
-  explicit Db(const std::string& path);  // opens or creates; throws DbError
+  // Opens (ReadWrite: or creates); throws DbError.
+  explicit Db(const std::string& path, DbMode mode = DbMode::ReadWrite);
   ~Db();
   Db(const Db&) = delete;
   Db& operator=(const Db&) = delete;
@@ -102,6 +107,19 @@ class Db {
   // Idle prepared statements by SQL text; a statement in use is out of the pool, so the
   // same SQL can run nested (a wrestler's reply built while listing wrestlers).
   std::map<std::string, std::vector<sqlite3_stmt*>> idle_;
+};
+
+// A read transaction: every read inside it sees one snapshot of the world, the state
+// before or after any writer's transaction, never half of one. Ends at destruction.
+class ReadTransaction {
+ public:
+  explicit ReadTransaction(Db& db);
+  ~ReadTransaction();
+  ReadTransaction(const ReadTransaction&) = delete;
+  ReadTransaction& operator=(const ReadTransaction&) = delete;
+
+ private:
+  Db& db_;
 };
 
 // BEGIN IMMEDIATE on construction; ROLLBACK on destruction unless Commit() ran, so a
