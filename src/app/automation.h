@@ -11,6 +11,8 @@
 //   expect-hidden PATH       the view at PATH is hidden or absent
 //   screenshot FILE          draw the screen offscreen into FILE (PNG)
 //   dump-tree FILE           write every active view: path, text, whether tappable
+// A PATH names views from the scene root; among rows of one name,
+// "Row(Clone)[word]" is the first showing `word`, "Row(Clone)[#2]" the second.
 // Game time runs as fast as the machine allows, but holds still while a web
 // request is in flight, so a wait takes no wall time and every reply arrives
 // as it would on a fast network.

@@ -32,8 +32,19 @@ bool ShowsWord(const View& v, std::string_view word) {
     if (c->IsAlive() && ShowsWord(*c, word)) return true;
   return false;
 }
+// The n of "#n" (n from 1); 0 for anything else.
+size_t Ordinal(std::string_view word) {
+  if (word.size() < 2 || word.size() > 7 || word.front() != '#') return 0;
+  size_t n = 0;
+  for (char c : word.substr(1)) {
+    if (c < '0' || c > '9') return 0;
+    n = n * 10 + static_cast<size_t>(c - '0');
+  }
+  return n;
+}
 // Walks `path` down from `at`; a part "Name[word]" takes the first child
-// called Name that shows `word`, "Name[!word]" the first that does not.
+// called Name that shows `word`, "Name[!word]" the first that does not, and
+// "Name[#n]" the n-th child called Name (from 1), whatever it shows.
 View* Walk(View* at, std::string_view path) {
   while (at && !path.empty()) {
     size_t slash = path.find('/');
@@ -48,12 +59,15 @@ View* Walk(View* at, std::string_view path) {
       without = !word.empty() && word.front() == '!';
       if (without) word.remove_prefix(1);
     }
+    size_t nth = without ? 0 : Ordinal(word);
     View* next = nullptr;
-    for (View* c : at->Children())
-      if (c->IsAlive() && c->Name() == part && (word.empty() || ShowsWord(*c, word) != without)) {
+    for (View* c : at->Children()) {
+      if (!c->IsAlive() || c->Name() != part) continue;
+      if (nth ? --nth == 0 : (word.empty() || ShowsWord(*c, word) != without)) {
         next = c;
         break;
       }
+    }
     at = next;
   }
   return at;

@@ -37,8 +37,9 @@ class UiDriver {
 
   // The view at `path` ("Panel/Screen(Clone)/Close"). Where rows share a
   // name, a part "Row(Clone)[word]" picks the first such row showing a text
-  // that holds `word` (its own or a view's below it), and "Row(Clone)[!word]"
-  // the first showing none; every lookup below goes through here.
+  // that holds `word` (its own or a view's below it), "Row(Clone)[!word]"
+  // the first showing none, and "Row(Clone)[#2]" the second of them; every
+  // lookup below goes through here.
   View* Find(std::string_view path) const;
   // Taps the button at `path` in a frame of its own (run at the current time,
   // so no game time passes); inside a running frame, in that frame.

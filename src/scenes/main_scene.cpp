@@ -3,31 +3,11 @@
 #include "core/game_manager.h"
 #include "core/opened_screens.h"
 #include "core/tabs_component.h"
-#include "platform/component.h"
 #include "platform/view.h"
 #include "scenes/screen_templates.h"
 #include "scenes/shell/shell.h"
 
-namespace {
-// Opens the viewer on one match once "Main" has drawn its first frame, so the
-// shell has started (header, tabs) before the viewer covers it.
-class OpenMatchAfterFirstFrame : public Component {
- public:
-  explicit OpenMatchAfterFirstFrame(int32_t matchID) : matchID(matchID) {}
-  int32_t matchID;
-
- protected:
-  void Start() override { StartSequence(Open()); }
-
- private:
-  Sequence Open() {
-    co_await NextFrame();
-    if (GameManager* shell = GameManager::Instance()) shell->CallMatchViewer(matchID);
-  }
-};
-}  // namespace
-
-void BuildMainScene(View& root, int32_t openMatch) {
+void BuildMainScene(View& root) {
   ShellParts main = BuildShell(root);
   main.tabs.WrestlersComponentTemplate = Templates::WrestlersComponent();
   main.tabs.TrainComponentTemplate = Templates::TrainComponent();
@@ -35,7 +15,6 @@ void BuildMainScene(View& root, int32_t openMatch) {
   main.tabs.CommunityComponentTemplate = Templates::CommunityComponent();
   main.shell.inboxTemplate = Templates::InboxComponent();
   // The viewer's content lives inside its view, which the shell shows and hides.
-  if (Ref<View> viewer = Instantiate(Templates::MatchViewer(main.shell.GetView()), main.matchViewerView))
+  if (Ref<View> viewer = Instantiate(Templates::MatchViewer(), main.matchViewerView))
     main.shell.matchViewer = viewer->GetComponent<MatchViewerBase>();
-  if (openMatch > 0) main.shell.GetView().AddComponent<OpenMatchAfterFirstFrame>(openMatch);
 }

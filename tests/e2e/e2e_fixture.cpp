@@ -127,6 +127,29 @@ void GameTest::RegisterNewPlayer(const std::string& name) {
   ASSERT_TRUE(Visible("SignUpPage/storyD")) << TextAt("SignUpPage/signInLoader/Panel/Message");
 }
 
+void GameTest::HireFirstOffer() {
+  const std::string roster = "TabContent/WrestlersComponent(Clone)";
+  const std::string hire = "Panel/HireWrestlerComponent(Clone)";
+  const std::string offer = hire + "/Frame/Body/RenderWrestlerOffers/Content/WrestlerOffer(Clone)";
+  Tap(roster + "/Toolbar/OpenHireWrestlerComponent");
+  ASSERT_TRUE(Visible(offer)) << ui_->DumpTree();
+  Tap(offer + "/OfferSelectedEvent");
+  Tap(hire + "/confirmModal/Panel/Body/AttemptHireWrestler");
+  Pass(3.5);
+  Tap(hire + "/Frame/Header/Destroy");
+  Pass(2.5);
+  ASSERT_TRUE(Visible(roster + "/RenderMyWrestlers/Content/MyWrestler(Clone)/nameBtn")) << ui_->DumpTree();
+}
+
+void GameTest::NameFirstRow(const std::string& name) {
+  const std::string naming = "Panel/NameWrestlerModal(Clone)/Frame/Panel/Body";
+  Tap("TabContent/WrestlersComponent(Clone)/RenderMyWrestlers/Content/MyWrestler(Clone)/nameBtn");
+  ASSERT_TRUE(Visible(naming)) << ui_->DumpTree();
+  Type(naming + "/nameText", name);
+  Tap(naming + "/AttemptNameWrestler");
+  Pass(2.5);
+}
+
 void GameTest::AdvanceClock(int64_t seconds) { serverClock->Advance(seconds); }
 
 void GameTest::RunServerCalendar(int64_t seconds) {

@@ -75,6 +75,11 @@ class GameTest : public ::testing::Test {
 
   // Walks a new player from the first story page to a registered roster on page D.
   void RegisterNewPlayer(const std::string& name);
+  // From the roster tab: hires the first wrestler on offer and goes back to
+  // the roster, which then holds it (unnamed) as a row.
+  void HireFirstOffer();
+  // Names the first roster row's wrestler through the naming pop-up it opens.
+  void NameFirstRow(const std::string& name);
 
   // Moves the calendar on by `seconds` (the server's clock and the client's
   // wall clock together). Nothing else happens: see RunServerCalendar.

@@ -7,8 +7,6 @@
 namespace {
 const std::string kRoster = "TabContent/WrestlersComponent(Clone)";
 const std::string kRow = kRoster + "/RenderMyWrestlers/Content/MyWrestler(Clone)";
-const std::string kHire = "Panel/HireWrestlerComponent(Clone)";
-const std::string kOffer = kHire + "/Frame/Body/RenderWrestlerOffers/Content/WrestlerOffer(Clone)";
 const std::string kNaming = "Panel/NameWrestlerModal(Clone)";
 const std::string kNamingBody = kNaming + "/Frame/Panel/Body";
 const std::string kLoaderText = "LoaderModal/loader/Panel/Message";
@@ -27,26 +25,6 @@ const std::string kFeeShow = "Showdown";
 // server: naming, show entry and withdrawal, retirement, training, firing.
 class ProfileGameTest : public GameTest {
  protected:
-  // Hires the first wrestler on offer and goes back to the roster, which
-  // then holds it (unnamed) as its first row.
-  void HireOne() {
-    Tap(kRoster + "/Toolbar/OpenHireWrestlerComponent");
-    ASSERT_TRUE(Visible(kOffer)) << ui_->DumpTree();
-    Tap(kOffer + "/OfferSelectedEvent");
-    Tap(kHire + "/confirmModal/Panel/Body/AttemptHireWrestler");
-    Pass(3.5);
-    Tap(kHire + "/Frame/Header/Destroy");
-    Pass(2.5);
-    ASSERT_TRUE(Visible(kRow + "/nameBtn")) << ui_->DumpTree();
-  }
-  // Names the row's wrestler through the naming pop-up the row opens.
-  void NameFromRow(const std::string& name) {
-    Tap(kRow + "/nameBtn");
-    ASSERT_TRUE(Visible(kNaming)) << ui_->DumpTree();
-    Type(kNamingBody + "/nameText", name);
-    Tap(kNamingBody + "/AttemptNameWrestler");
-    Pass(2.5);
-  }
   void OpenProfileFromRow() {
     Tap(kRow + "/wrestlerView");
     ASSERT_TRUE(Visible(kProfile)) << ui_->DumpTree();
@@ -81,7 +59,7 @@ class ProfileGameTest : public GameTest {
 
 TEST_F(ProfileGameTest, AFreshHireIsNamedFromItsRosterRow) {
   EnterMain();
-  HireOne();
+  HireFirstOffer();
   Tap(kRow + "/nameBtn");
   ASSERT_TRUE(Visible(kNaming));
   Tap(kNamingBody + "/AttemptNameWrestler");
@@ -109,8 +87,8 @@ TEST_F(ProfileGameTest, AFreshHireIsNamedFromItsRosterRow) {
 
 TEST_F(ProfileGameTest, AWrestlerIsEnteredWithdrawnRetiredAndMadeATrainer) {
   EnterMain();
-  HireOne();
-  NameFromRow("Mick Fury");
+  HireFirstOffer();
+  NameFirstRow("Mick Fury");
   OpenProfileFromRow();
   EXPECT_EQ(TextAt(kBody + "/Hero/nameText"), "Mick Fury");
   EXPECT_EQ(TextAt(kBody + "/Damage/damageText"), "0/100");
@@ -211,8 +189,8 @@ TEST_F(ProfileGameTest, AWrestlerIsEnteredWithdrawnRetiredAndMadeATrainer) {
 
 TEST_F(ProfileGameTest, AWrestlerIsFiredFromItsProfile) {
   EnterMain();
-  HireOne();
-  NameFromRow("Big Ben");
+  HireFirstOffer();
+  NameFirstRow("Big Ben");
   OpenProfileFromRow();
   Tap(kManage + "/fireBtn");
   EXPECT_EQ(TextAt(kProfile + "/confirmFireModal/Panel/Body/Message"),

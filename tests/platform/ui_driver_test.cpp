@@ -244,6 +244,10 @@ TEST(UiDriver, RowsThatShareANameArePickedByWhatTheyShow) {
       {"List/Row(Clone)/Pick", 1},          {"List/Row(Clone)[Mayhem]/Pick", 2},
       {"List/Row(Clone)[!Showdown]/Pick", 2}, {"List/Row(Clone)[Fury]/Pick", 3},
       {"List/Row(Clone)[Raw]/Pick", 0},      {"List/Row(Clone)[]/Pick", 1},
+      // By place among the rows of that name, whatever they show.
+      {"List/Row(Clone)[#1]/Pick", 1},       {"List/Row(Clone)[#3]/Pick", 3},
+      {"List/Row(Clone)[#4]/Pick", 0},       {"List/Row(Clone)[#0]/Pick", 0},
+      {"List/Row(Clone)[#x]/Pick", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);

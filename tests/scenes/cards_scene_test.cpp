@@ -132,8 +132,7 @@ TEST_F(CardScreensTest, TheDeckOpensFromARosterRowAndEveryButtonReachesItsCall) 
   Shot("deck.png");
 
   // A free slot's add button opens the selector; a pick assigns the card.
-  slots->Child(2)->SetName("FreeSlot");
-  Tap(kSlots + "/FreeSlot/addMoveBtn");
+  Tap(kSlots + "/AssignedMoveCard(Clone)[#3]/addMoveBtn");
   ASSERT_TRUE(ui.IsVisible(kSelector));
   EXPECT_EQ(ui.TextOf(kSelector + "/Panel/Title"), "Choose a Move Card");
   View* entries = app.FindView(kEntries);
@@ -141,10 +140,9 @@ TEST_F(CardScreensTest, TheDeckOpensFromARosterRowAndEveryButtonReachesItsCall) 
   EXPECT_EQ(entries->ChildCount(), 5u) << "the finisher is left out";
   EXPECT_TRUE(ui.IsVisible(kEntries + "/AllMoveCard(Clone)/inUseWrapper")) << "the first card is in a deck";
   Shot("selector.png");
-  entries->Child(1)->SetName("BigBoot");
   peer.Reply("/api/movecard/assignMoveCard",
              R"({"status":0,"cards":)" + List({Deck(101, kStarter[0]), Deck(102, kStarter[3]), Deck(103, kStarter[1])}) + "}");
-  Tap(kEntries + "/BigBoot/useBtn");
+  Tap(kEntries + "/AllMoveCard(Clone)[#2]/useBtn");
   EXPECT_FALSE(ui.IsVisible(kSelector));
   EXPECT_EQ(peer.Field("/api/movecard/assignMoveCard", "user_move_card_id"), "2");
   EXPECT_EQ(ui.TextOf(kLoaderText), "Done.");
@@ -158,8 +156,7 @@ TEST_F(CardScreensTest, TheDeckOpensFromARosterRowAndEveryButtonReachesItsCall) 
   peer.Reply("/api/movecard/setSignature", R"({"status":0,"card":)" + Deck(107, kStarter[4]) + "}");
   Tap(kDeck + "/Frame/Body/Page/Content/SpecialCards/Signature/ChangeSignatureCard");
   EXPECT_EQ(ui.TextOf(kSelector + "/Panel/Title"), "Choose a Move Card to set as Signature (+5 damage)");
-  app.FindView(kEntries)->Child(4)->SetName("Haymaker");
-  Tap(kEntries + "/Haymaker/useBtn");
+  Tap(kEntries + "/AllMoveCard(Clone)[#5]/useBtn");
   EXPECT_EQ(peer.Field("/api/movecard/setSignature", "user_move_card_id"), "5");
   EXPECT_TRUE(ui.IsVisible(kDeck + "/Frame/Body/Page/Content/SpecialCards/Signature/signatureCardView"));
 
@@ -186,18 +183,17 @@ TEST_F(CardScreensTest, TheCollectionOpensFromTheStoreAndMergesTwoCopies) {
   View* items = app.FindView(kItems);
   ASSERT_NE(items, nullptr);
   ASSERT_EQ(items->ChildCount(), kStarter.size());
-  for (size_t i = 0; i < items->ChildCount(); ++i) items->Child(i)->SetName("Card" + std::to_string(i + 1));
-  Tap(kItems + "/Card6/viewBtn");
+  Tap(kItems + "/ManageMoveCard(Clone)[#6]/viewBtn");
   EXPECT_TRUE(ui.IsVisible(kCards + "/fullviewWrap"));
   Tap(kCards + "/fullviewWrap/HideFullViewModal");
 
   Tap(kCards + "/Frame/Body/mergeButtonOff/SetModeMerge");
-  Tap(kItems + "/Card2/chooseBtn");
-  Tap(kItems + "/Card1/chooseBtn");  // another move: refused
+  Tap(kItems + "/ManageMoveCard(Clone)[#2]/chooseBtn");
+  Tap(kItems + "/ManageMoveCard(Clone)[#1]/chooseBtn");  // another move: refused
   EXPECT_TRUE(ui.IsVisible(kCards + "/Frame/Body/mergeHelper/mergeHelperText"));
-  Tap(kItems + "/Card3/chooseBtn");
-  EXPECT_TRUE(ui.IsVisible(kItems + "/Card2/chosenWrap"));
-  EXPECT_TRUE(ui.IsVisible(kItems + "/Card3/unChooseBtn"));
+  Tap(kItems + "/ManageMoveCard(Clone)[#3]/chooseBtn");
+  EXPECT_TRUE(ui.IsVisible(kItems + "/ManageMoveCard(Clone)[#2]/chosenWrap"));
+  EXPECT_TRUE(ui.IsVisible(kItems + "/ManageMoveCard(Clone)[#3]/unChooseBtn"));
   EXPECT_TRUE(ui.IsVisible(kCards + "/Frame/Body/mergeHelper/mergeBtn"));
   Shot("collection_merge.png");
 
@@ -211,8 +207,8 @@ TEST_F(CardScreensTest, TheCollectionOpensFromTheStoreAndMergesTwoCopies) {
              R"({"status":0,"cards":)" +
                  List({kStarter[0], kStarter[3], kStarter[4], kStarter[5], Card(7, 2, "Big Boot", 1, 2, 12)}) +
                  R"(,"new_card":)" + Card(7, 2, "Big Boot", 1, 2, 12) + "}");
-  Tap(kItems + "/Card2/unChooseBtn");
-  Tap(kItems + "/Card2/chooseBtn");
+  Tap(kItems + "/ManageMoveCard(Clone)[#2]/unChooseBtn");
+  Tap(kItems + "/ManageMoveCard(Clone)[#2]/chooseBtn");
   Tap(kCards + "/Frame/Body/mergeHelper/mergeBtn");
   EXPECT_EQ(peer.Field("/api/movecard/mergeMoveCards", "user_move_card_a_id"), "2");
   EXPECT_EQ(peer.Field("/api/movecard/mergeMoveCards", "user_move_card_b_id"), "3");
