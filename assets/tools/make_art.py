@@ -610,6 +610,65 @@ def cage_front():
 
 
 # ---------------------------------------------------------------------------
+# The entrance stage (540 x 960, the screen's half size): the tunnel with its
+# screen and truss at the back, the ramp the entrant walks down, spotlights
+# meeting on the spot where the figure stands (its feet at y 660), and the
+# crowd along the front.
+def entrance_stage():
+    grads = (lin("bg", "#2A0D24", ARENA) + rad("spot", GOLD, GOLD, 0.5, 0.0) + rad("screen", ACCENT, ACCENT, 0.85, 0.25)
+             + lin("ramp", "#2B2F47", "#161824"))
+    o = ['<rect x="0" y="0" width="540" height="960" fill="url(#bg)"/>']
+    # The tunnel: a glowing screen in a steel frame between two truss towers.
+    o.append(f'<rect x="120" y="150" width="300" height="200" rx="10" fill="{SURFACE}"/>')
+    o.append('<rect x="134" y="164" width="272" height="172" rx="6" fill="url(#screen)"/>')
+    o.append(f'<polygon points="{star(270, 250, 54, 22, 5)}" fill="{GOLD}" opacity="0.85"/>')
+    for x in (92, 420):
+        o.append(f'<rect x="{x}" y="110" width="28" height="330" fill="{LINE}"/>')
+        for k in range(8):
+            y = 118 + k * 40
+            o.append(f'<path d="M{x},{y} L{x + 28},{y + 40} M{x + 28},{y} L{x},{y + 40}" stroke="{MUTED}" '
+                     f'stroke-width="4" opacity="0.5"/>')
+    o.append(f'<rect x="80" y="100" width="380" height="26" rx="6" fill="{LINE}"/>')
+    for k in range(7):
+        o.append(f'<circle cx="{120 + k * 50}" cy="113" r="7" fill="{GOLD}" opacity="0.9"/>')
+    # The ramp from the tunnel to the front of the screen.
+    o.append('<polygon points="190,440 350,440 470,960 70,960" fill="url(#ramp)"/>')
+    o.append('<polygon points="190,440 200,440 86,960 70,960" fill="#FFFFFF" opacity="0.08"/>')
+    for k in range(6):
+        t = k / 5
+        y = 470 + t * 440
+        half = 80 + t * 190
+        for side in (-1, 1):
+            o.append(f'<circle cx="{270 + side * half:.1f}" cy="{y:.1f}" r="{4 + 4 * t:.1f}" fill="{ACCENT}" opacity="0.9"/>')
+    # Spotlights from the rig, meeting on the entrant's spot.
+    for x0 in (40, 500):
+        o.append(f'<polygon points="{x0 - 18},0 {x0 + 18},0 {270 + (x0 - 270) * 0.12 + 90},660 {270 + (x0 - 270) * 0.12 - 90},660" '
+                 f'fill="{GOLD}" opacity="0.10"/>')
+    o.append('<ellipse cx="270" cy="660" rx="200" ry="54" fill="url(#spot)"/>')
+    # The crowd, darker toward the front.
+    for row in range(3):
+        for k in range(13):
+            cx = k * 46 + (row % 2) * 23 - 10
+            o.append(f'<circle cx="{cx}" cy="{860 + row * 40}" r="28" fill="#000000" opacity="{0.45 + row * 0.15:.2f}"/>')
+    return svg(540, 960, "".join(o), grads)
+
+
+# The match screen's backdrop (540 x 960): the arena in the dark, two beams
+# crossing over the line-up (its middle at y 620) and the floor lit under it.
+def match_backdrop():
+    grads = lin("bg", ARENA, "#2A0D16") + rad("floor", ACCENT, ACCENT, 0.32, 0.0)
+    o = ['<rect x="0" y="0" width="540" height="960" fill="url(#bg)"/>']
+    for x0, x1 in ((-40, 330), (580, 210)):
+        o.append(f'<polygon points="{x0 - 30},0 {x0 + 30},0 {x1 + 120},800 {x1 - 120},800" fill="{GOLD}" opacity="0.07"/>')
+    o.append('<ellipse cx="270" cy="800" rx="300" ry="70" fill="url(#floor)"/>')
+    for row in range(2):
+        for k in range(13):
+            cx = k * 46 + (row % 2) * 23 - 10
+            o.append(f'<circle cx="{cx}" cy="{900 + row * 40}" r="26" fill="#000000" opacity="{0.45 + row * 0.2:.2f}"/>')
+    return svg(540, 960, "".join(o), grads)
+
+
+# ---------------------------------------------------------------------------
 # The vacant figure: an empty place (a title without a holder, a slot not yet
 # filled), on the figure canvas so it stands where a wrestler would.
 def vacant_figure():
@@ -869,6 +928,8 @@ def main():
     for name, colour in TYPE_BACKGROUNDS:
         write(f"frames/type_{name}.svg", type_background(colour))
     write("overlays/cage_front.svg", cage_front())
+    write("overlays/entrance.svg", entrance_stage())
+    write("overlays/match_screen.svg", match_backdrop())
     write("figures/vacant.svg", vacant_figure())
     for i in range(1, n["kShows"] + 1):
         write(f"shows/{i}.svg", show_picture(i))

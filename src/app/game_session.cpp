@@ -41,7 +41,7 @@ std::unique_ptr<GameSession> GameSession::Start(App& app, const GameOptions& opt
   // The token and the news counters belong to one server: the local world
   // keeps its own store whatever port it listens on today.
   Settings::SetCurrent(options.settings ? options.settings : FileSettings::ForServer(options.serverUrl));
-  RegisterGameScenes(app, game->apiUrl_);
+  RegisterGameScenes(app, game->apiUrl_, options.openMatch);
   app.LoadScene(kStartSceneName);
   return game;
 }

@@ -3,6 +3,7 @@
 // local game server, then started inside this process on 127.0.0.1 and a free
 // port), its settings installed, the scenes registered and the start scene
 // loaded.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -20,6 +21,8 @@ struct GameOptions {
   std::filesystem::path worldFile;
   // The stored settings; null: the settings file of the server played against.
   std::shared_ptr<Settings> settings;
+  // A match to watch as soon as "Main" has come up (0: none).
+  int32_t openMatch = 0;
 };
 
 class GameSession {

@@ -83,6 +83,7 @@ int main(int argc, char** argv) {
   } else {
     GameOptions gameOptions;
     gameOptions.serverUrl = server;
+    gameOptions.openMatch = opt.match;
     session = GameSession::Start(app, gameOptions, error);
     if (!session) {
       std::fprintf(stderr, "ringvale: %s\n", error.c_str());

@@ -3,7 +3,9 @@
 #include "app/server_choice.h"
 
 #include <cerrno>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace {
@@ -36,6 +38,7 @@ std::string UsageText() {
          "  --automation FILE      run the UI steps in FILE, offscreen, and exit\n"
          "  --in-window            with --automation: run the steps in the real window, with\n"
          "                         mouse and keyboard events (needs a display)\n"
+         "  --match ID             watch match ID straight after log-in\n"
          "  --showcase             open the UI kit showcase\n"
          "  --gallery              open the gallery of figures, wrestler cards and move cards\n";
 }
@@ -92,6 +95,17 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
         error = "--after needs a number of seconds from 0 to 3600";
         return std::nullopt;
       }
+    } else if (a == "--match") {
+      if (!value(v)) return std::nullopt;
+      char* end = nullptr;
+      errno = 0;
+      long id = std::strtol(v.c_str(), &end, 10);
+      if (v.empty() || v.find_first_not_of("0123456789") != std::string::npos || *end != '\0' || errno || id < 1 ||
+          id > INT32_MAX) {
+        error = "--match needs a match id, a whole number from 1";
+        return std::nullopt;
+      }
+      o.match = static_cast<int32_t>(id);
     } else if (a == "--window") {
       if (!value(v)) return std::nullopt;
       if (!ParseSize(v, o.windowW, o.windowH)) {
@@ -105,6 +119,10 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
   }
   if (o.showcase && o.gallery) {
     error = "--showcase and --gallery open different scenes: choose one";
+    return std::nullopt;
+  }
+  if (o.match && (o.showcase || o.gallery)) {
+    error = "--match plays in the game: it does not go with --showcase or --gallery";
     return std::nullopt;
   }
   if (o.inWindow && o.automation.empty()) {

@@ -1,5 +1,6 @@
 #pragma once
 // The command line of `ringvale`.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@ struct AppOptions {
   int windowW = 0, windowH = 0;  // --window WxH
   std::string automation;  // --automation FILE: run a script of UI steps
   bool inWindow = false;   // --in-window: run that script in the real window
+  int32_t match = 0;       // --match ID: watch match ID straight after log-in
 };
 
 // Parses argv (without the program name). On a mistake returns nothing and

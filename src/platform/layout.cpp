@@ -1,6 +1,7 @@
 #include "platform/layout.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/layout_group.h"
 #include "platform/scroll_view.h"
@@ -8,6 +9,27 @@
 
 namespace {
 void LayoutSubtree(View& view, const Rect& placed);
+
+// A grid whose cells are shared evenly over its rows, each row centred and the
+// rows centred in the box; returns the rows' height (padding included).
+float PlaceCentredRows(const LayoutGroup& g, const Rect& box, int cols, size_t count, std::vector<Rect>& out) {
+  if (count == 0) return 2 * g.padding;
+  const size_t rows = (count + static_cast<size_t>(cols) - 1) / static_cast<size_t>(cols);
+  const float height = static_cast<float>(rows) * g.cellSize.y + static_cast<float>(rows - 1) * g.spacing;
+  float y = box.y + (box.h - height) / 2;
+  for (size_t row = 0; row < rows; ++row) {
+    // The first rows take the cells that do not share out evenly.
+    const size_t inRow = count / rows + (row < count % rows ? 1 : 0);
+    const float width = static_cast<float>(inRow) * g.cellSize.x + static_cast<float>(inRow - 1) * g.spacing;
+    float x = box.x + (box.w - width) / 2;
+    for (size_t i = 0; i < inRow; ++i) {
+      out.push_back({x, y, g.cellSize.x, g.cellSize.y});
+      x += g.cellSize.x + g.spacing;
+    }
+    y += g.cellSize.y + g.spacing;
+  }
+  return height + 2 * g.padding + g.endPadding;
+}
 
 // Places the active children of a layout group; returns the extent they need
 // along the group's axis (padding included).
@@ -18,6 +40,7 @@ float PlaceGroupChildren(const LayoutGroup& g, const Rect& box, const std::vecto
   int col = 0, cols = 1;
   if (g.kind == LayoutKind::Grid)
     cols = std::max(1, static_cast<int>((box.w - 2 * g.padding + g.spacing) / (g.cellSize.x + g.spacing)));
+  if (g.kind == LayoutKind::Grid && g.centerRows) return PlaceCentredRows(g, box, cols, kids.size(), out);
   float rowY = g.padding;
   for (View* k : kids) {
     Rect r;

@@ -27,4 +27,9 @@ class LayoutGroup : public Component {
   // axis. A scroll view reaches all of it, also where the group's own size
   // (without fitContent) is smaller.
   float placedExtent = 0;
+  // Grid only: the cells are shared out evenly over the rows the group needs
+  // (five cells in rows of three stand as three and two), each row is centred
+  // across the group and the rows together are centred within it, as a line-up
+  // of figures stands.
+  bool centerRows = false;
 };

@@ -4,6 +4,10 @@
 // The failure bindings every screen uses are in scenes/shell/bind_failures.h.
 #include "scenes/shell/bind_failures.h"
 
+#include <cstdint>
+
 class View;
 
-void BuildMainScene(View& root);
+// Builds "Main"; with an `openMatch` id the match viewer opens on that match
+// after the scene's first frame.
+void BuildMainScene(View& root, int32_t openMatch = 0);

@@ -30,7 +30,6 @@ Template CommunityComponent() {
 }
 
 Template InboxComponent() { return PlaceholderScreen("InboxComponent", "Inbox"); }
-Template MatchViewer() { return PlaceholderScreen("MatchViewer", "Match", PlaceholderClose::EndsMatchViewer); }
 
 Template ChangeGearComponent() { return PlaceholderScreen("ChangeGearComponent", "Ring Gear"); }
 Template CutAPromoComponent() { return PlaceholderScreen("CutAPromoComponent", "Cut a Promo"); }

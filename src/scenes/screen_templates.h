@@ -3,7 +3,10 @@
 // opener clones, one function per screen, named after the screen's component
 // (its clones read "<name>(Clone)"). Each is defined in its area's scene file;
 // a screen that is not built yet is one line of placeholders.cpp.
+#include "platform/ref.h"
 #include "platform/template.h"
+
+class View;
 
 namespace Templates {
 // The four tab screens.
@@ -12,9 +15,11 @@ Template TrainComponent();
 Template StoreComponent();
 Template CommunityComponent();
 
-// The shell's own: the inbox and the match viewer's content.
+// The shell's own: the inbox and the match viewer's content. The viewer's
+// ring keeps a timer on `timerHost`, a view outside the viewer that stays
+// active while the shell hides it.
 Template InboxComponent();
-Template MatchViewer();
+Template MatchViewer(Ref<View> timerHost);
 
 // The screens the openers open.
 Template AllShowsComponent();

@@ -162,6 +162,10 @@ TEST(Options, ParsesTheCommandLine) {
   ASSERT_TRUE(windowed) << error;
   EXPECT_EQ(windowed->automation, "steps.txt");
   EXPECT_TRUE(windowed->inWindow);
+  auto watch = ParseOptions({"--match", "2147483647"}, error);
+  ASSERT_TRUE(watch) << error;
+  EXPECT_EQ(watch->match, 2147483647);
+  EXPECT_EQ(ParseOptions({}, error)->match, 0);  // no match unless asked for
 
   struct Case {
     std::vector<std::string> args;
@@ -177,6 +181,13 @@ TEST(Options, ParsesTheCommandLine) {
       {{"--fullscreen"}, "unknown option --fullscreen"},
       {{"--gallery", "--showcase"}, "--showcase and --gallery open different scenes: choose one"},
       {{"--in-window"}, "--in-window goes with --automation FILE"},
+      {{"--match"}, "--match needs a value"},
+      {{"--match", "0"}, "--match needs a match id, a whole number from 1"},
+      {{"--match", "-3"}, "--match needs a match id, a whole number from 1"},
+      {{"--match", " 7"}, "--match needs a match id, a whole number from 1"},
+      {{"--match", "7x"}, "--match needs a match id, a whole number from 1"},
+      {{"--match", "2147483648"}, "--match needs a match id, a whole number from 1"},
+      {{"--match", "7", "--gallery"}, "--match plays in the game: it does not go with --showcase or --gallery"},
   };
   for (const Case& c : bad) {
     EXPECT_FALSE(ParseOptions(c.args, error)) << c.error;

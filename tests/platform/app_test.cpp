@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "platform/app.h"
 #include "platform/button.h"
@@ -162,6 +164,35 @@ TEST(Layout, AGridOfAGivenHeightScrollsToEveryCell) {
     ApplyLayout(app.SceneRoot(), {0, 0, kCanvasWidth, kCanvasHeight});
     sv.ScrollBy(10000);
     EXPECT_FLOAT_EQ(sv.Position(), std::max(c.reach, 940 + 200 - 500.f)) << "room after the last row";
+  }
+}
+
+TEST(Layout, AGridWithCentredRowsSharesItsCellsEvenlyAndCentresThem) {
+  App app;
+  // Room for three cells of 100 a row, 20 apart, in a box 400 x 400 at (0, 0).
+  View& box = app.SceneRoot().CreateChild("Box", RectTransform::At({0, 0}, {400, 400}, {0, 0}, {0, 0}));
+  auto& grid = box.AddComponent<LayoutGroup>(LayoutKind::Grid, 20.f);
+  grid.cellSize = {100, 100};
+  grid.centerRows = true;
+  for (int i = 0; i < 6; ++i) box.CreateChild("Cell" + std::to_string(i));
+  struct Case {
+    int shown;
+    std::vector<int> perRow;
+  } cases[] = {{1, {1}}, {2, {2}}, {3, {3}}, {4, {2, 2}}, {5, {3, 2}}, {6, {3, 3}}};
+  for (const Case& c : cases) {
+    for (int i = 0; i < 6; ++i) box.Child(static_cast<size_t>(i))->SetActive(i < c.shown);
+    ApplyLayout(app.SceneRoot(), {0, 0, kCanvasWidth, kCanvasHeight});
+    const float rowsHeight = static_cast<float>(c.perRow.size()) * 120 - 20;
+    size_t next = 0;
+    for (size_t row = 0; row < c.perRow.size(); ++row) {
+      const float rowWidth = static_cast<float>(c.perRow[row]) * 120 - 20;
+      for (int k = 0; k < c.perRow[row]; ++k, ++next) {
+        const Rect& r = box.Child(next)->worldRect;
+        EXPECT_FLOAT_EQ(r.x, (400 - rowWidth) / 2 + static_cast<float>(k) * 120) << c.shown << " cell " << next;
+        EXPECT_FLOAT_EQ(r.y, (400 - rowsHeight) / 2 + static_cast<float>(row) * 120) << c.shown << " cell " << next;
+        EXPECT_FLOAT_EQ(r.w, 100);
+      }
+    }
   }
 }
 

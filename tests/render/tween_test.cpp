@@ -57,3 +57,28 @@ TEST(TweenPlayer, MovesTheDrawingButNotWhereTapsLand) {
   EXPECT_EQ(drawn[1].view, &label);
   EXPECT_FLOAT_EQ(hit[1].rect.y, 100);
 }
+
+TEST(TweenPlayer, ALungeTurnedRoundMidwayGoesTheOtherWayAndASlideInSettles) {
+  App app;
+  View& figure = app.SceneRoot().CreateChild("Figure");
+  auto& tweens = figure.AddComponent<TweenPlayer>();
+  tweens.Add("isAttacking", {TweenKind::Lunge, 0.3, 120});
+  tweens.Add("stepIn", {TweenKind::SlideIn, 0.4, 600});
+  Ticks start = app.Now();
+  tweens.Play("isAttacking");
+  EXPECT_NEAR(tweens.PoseAt(start + SecondsToTicks(0.15)).dx, 120, 1e-3);
+  tweens.SetDistance("isAttacking", -120);  // the defender stands to the left
+  EXPECT_NEAR(tweens.PoseAt(start + SecondsToTicks(0.15)).dx, -120, 1e-3);
+  EXPECT_NEAR(tweens.PoseAt(start + SecondsToTicks(0.3)).dx, 0, 1e-3);
+
+  tweens.Play("stepIn");
+  TweenPose first = tweens.PoseAt(start);
+  EXPECT_FLOAT_EQ(first.dx, -600);  // starts to the left, unseen
+  EXPECT_FLOAT_EQ(first.alpha, 0);
+  TweenPose half = tweens.PoseAt(start + SecondsToTicks(0.2));
+  EXPECT_GT(half.dx, -600);
+  EXPECT_LT(half.dx, 0);
+  TweenPose settled = tweens.PoseAt(start + SecondsToTicks(1));
+  EXPECT_FLOAT_EQ(settled.dx, 0);
+  EXPECT_FLOAT_EQ(settled.alpha, 1);
+}

@@ -91,6 +91,11 @@ class Replay {
     background_ = id;
     return *this;
   }
+  // The show slot's win condition (1 unless set).
+  Replay& WinCondition(int condition) {
+    winCondition_ = condition;
+    return *this;
+  }
   Replay& Script(std::initializer_list<std::string> steps) {
     std::string text = "[";
     for (const std::string& s : steps) text += (text.size() > 1 ? "," : "") + s;
@@ -131,6 +136,7 @@ class Replay {
   int entrants_ = 2;
   int gimmick_ = 0;
   int background_ = 1;
+  int winCondition_ = 1;
   std::string script_ = "[]";
   bool hasScript_ = true;
   int withoutWrestler_ = -1;
@@ -177,7 +183,7 @@ inline std::string Replay::Json() const {
                       R"(,"show_card":{"id":5,"show":{"id":2,"name":"Show","show_bg_id":)" +
                       std::to_string(background_) + R"(}},"entries":)" + entries +
                       (hasScript_ ? R"(,"script":)" + Quoted(script_) : std::string()) + "}";
-  return R"({"match":)" + (noMatch_ ? "null" : match) + R"(,"show_match_type":{"id":3,"win_condition":1,"match_type":)" + type +
+  return R"({"match":)" + (noMatch_ ? "null" : match) + R"(,"show_match_type":{"id":3,"win_condition":)" + std::to_string(winCondition_) + R"(,"match_type":)" + type +
          R"(},"move_cards":)" + cards + "}";
 }
 

@@ -104,6 +104,13 @@ inline TrainingViews BuildTraining(View& parent) {
   s.trainResultsText = s.trainResultsModal->CreateChild("trainResultsText").AddComponent<Text>();
   s.previousStatsView = StatsView(*s.trainResultsModal, "previousStatsView");
   s.newStatsView = StatsView(*s.trainResultsModal, "newStatsView");
+  for (auto [name, field] : {std::pair{"technicalGain", &TrainComponent::technicalGain},
+                             {"highflyingGain", &TrainComponent::highflyingGain},
+                             {"brawlingGain", &TrainComponent::brawlingGain},
+                             {"powerhouseGain", &TrainComponent::powerhouseGain}}) {
+    s.*field = s.trainResultsModal->CreateChild(name);
+    (s.*field)->SetActive(false);
+  }
   s.trainResultsModal->SetActive(false);
   s.foundCardModal = root.CreateChild("foundCardModal");
   View& card = s.foundCardModal->CreateChild("moveCardView");

@@ -323,6 +323,11 @@ TEST_F(TrainingTest, WhatATrainingShowsAndWhereClosingItLeadsForEachReplyShape) 
       EXPECT_EQ(s.newStatsView->wrestlerStats->technical, 44);
       EXPECT_EQ(s.newStatsView->maxTechnical, 80);
       EXPECT_EQ(s.previousStatsView->maxPowerhouse, 50);
+      // 41 -> 44 and 23 -> 25 grew; 32 and 14 stayed.
+      EXPECT_TRUE(Shown(s.technicalGain));
+      EXPECT_TRUE(Shown(s.brawlingGain));
+      EXPECT_FALSE(Shown(s.highflyingGain));
+      EXPECT_FALSE(Shown(s.powerhouseGain));
     }
 
     if (c.card) {

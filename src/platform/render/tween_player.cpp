@@ -36,6 +36,11 @@ void TweenPlayer::Play(const std::string& trigger) {
     }
 }
 
+void TweenPlayer::SetDistance(const std::string& trigger, float distance) {
+  for (auto& e : tweens_)
+    if (e.trigger == trigger) e.tween.distance = distance;
+}
+
 bool TweenPlayer::Playing(Ticks now) const {
   return current_ && TicksToSeconds(now - startedAt_) < current_->tween.seconds;
 }
@@ -66,6 +71,10 @@ TweenPose TweenPlayer::PoseAt(Ticks now) const {
       pose.scale = t < 0.3f ? 0.6f + 0.6f * (t / 0.3f) : 1.2f - 0.2f * std::min(1.f, (t - 0.3f) / 0.3f);
       pose.dy = -80 * EaseOutCubic(t);
       pose.alpha = t < 0.7f ? 1.f : 1 - (t - 0.7f) / 0.3f;
+      break;
+    case TweenKind::SlideIn:
+      pose.dx = -tw.distance * (1 - EaseOutCubic(t));
+      pose.alpha = std::min(1.f, t / 0.5f);
       break;
   }
   return pose;

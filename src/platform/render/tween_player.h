@@ -16,12 +16,13 @@ enum class TweenKind {
   Shake,      // shakes sideways three times
   Lunge,      // moves `distance` sideways and back
   PopRise,    // pops up in size and rises, fading out at the end
+  SlideIn,    // comes in from `distance` units to the side, fading in, and settles
 };
 
 struct Tween {
   TweenKind kind = TweenKind::DropIn;
   double seconds = 0.3;
-  float distance = 120;  // Lunge: signed view units toward the target
+  float distance = 120;  // Lunge, SlideIn: signed view units toward the target / from the start
 };
 
 // How the subtree is drawn at one moment.
@@ -34,6 +35,9 @@ struct TweenPose {
 class TweenPlayer : public Component {
  public:
   void Add(std::string trigger, Tween tween) { tweens_.push_back({std::move(trigger), tween}); }
+  // Changes how far the tween of `trigger` moves (a lunge toward a target
+  // on either side); a tween already playing follows at once.
+  void SetDistance(const std::string& trigger, float distance);
   // Plays a tween at once, as its trigger would.
   void Play(const std::string& trigger);
   TweenPose PoseAt(Ticks now) const;

@@ -46,7 +46,7 @@ void BuildFigure(View& root) {
   root.AddComponent<Animator>();
   auto& tweens = root.AddComponent<TweenPlayer>();
   tweens.Add("isHit", {TweenKind::Shake, Theme::kTweenSeconds});
-  tweens.Add("isAttacking", {TweenKind::Lunge, Theme::kTweenSeconds, 120});
+  tweens.Add("isAttacking", {TweenKind::Lunge, Theme::kTweenSeconds, kLungeDistance});
   auto& figure = root.AddComponent<RenderWrestlerAvatar>();
   for (const FamilyParts& family : FigureFamilies()) {
     View& wrapper = root.CreateChild(std::string(family.wrapper), RectTransform::Fill());

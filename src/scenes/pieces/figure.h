@@ -21,6 +21,9 @@ class WrestlerAvatar;
 namespace Pieces {
 // Figures are drawn on a 400 x 600 canvas: place them at that aspect.
 inline constexpr float kFigureWidth = 400, kFigureHeight = 600;
+// How far an attack lunges the figure (to the right; a ring that knows where
+// the defender stands turns it round).
+inline constexpr float kLungeDistance = 120;
 
 const Template& WrestlerAvatarTemplate();
 // A round head thumbnail; its root carries a RenderAvatarThumb.

@@ -47,7 +47,7 @@ const StatRow kRows[] = {
     {"Powerhouse", "Power", kPowerhouse, "powerText", "powerBar", "powerhouse", &S::powerText, &S::powerBar,
      &S::powerhouseStatGood, &S::powerhouseStatWarn, &S::powerhouseStatFull},
 };
-constexpr float kRowHeight = 64, kRowGap = 12, kMarker = 32;
+constexpr float kRowHeight = kStatBarRowHeight, kRowGap = kStatBarRowGap, kMarker = 32;
 
 // A marker dot: green while there is room to grow, orange near the ceiling,
 // gold at it.

@@ -16,8 +16,9 @@ class WrestlerCardComponent;
 namespace Pieces {
 // The card's size in a list (its rows are the list's width).
 inline constexpr float kCardWidth = 984, kCardHeight = 480;
-// The four bars fit this height.
-inline constexpr float kStatBarsHeight = 4 * 64 + 3 * 12;
+// The four bars, one row each, fit this height.
+inline constexpr float kStatBarRowHeight = 64, kStatBarRowGap = 12;
+inline constexpr float kStatBarsHeight = 4 * kStatBarRowHeight + 3 * kStatBarRowGap;
 
 // Four labelled bars (technical, high-flying, brawling, powerhouse), each
 // with its level number and one Good, Warn or Full marker.

@@ -6,6 +6,7 @@
 #include "avatar/render_wrestler_stats.h"
 #include "platform/image.h"
 #include "platform/layout_group.h"
+#include "platform/render/tween_player.h"
 #include "platform/scroll_view.h"
 #include "platform/text.h"
 #include "platform/view.h"
@@ -18,6 +19,7 @@
 #include "scenes/pieces/figure.h"
 #include "scenes/pieces/move_card.h"
 #include "scenes/pieces/wrestler_card.h"
+#include "scenes/replay/ring_motion.h"
 #include "shared/picture_counts.h"
 
 using namespace Theme;
@@ -31,52 +33,84 @@ constexpr float kCountHeight = 240;
 constexpr float kRowTop = 420;
 constexpr float kRowHeight = 2 * MatchRing::kFigureHeight + RenderMatch::kContentMargin;
 constexpr float kMessageHeight = 220;
-constexpr float kPlateHeight = 250;
-constexpr float kBarHeight = 16;
-constexpr float kStatsTop = 104;
-constexpr float kStatsWidth = MatchRing::kFigureWidth - 24;
-constexpr float kStatsScale = 0.5f;
+constexpr float kPlateHeight = 160;
+constexpr float kChipsTop = 104;
+constexpr float kChipHeight = 44;
 constexpr float kCardScale = 0.65f;
+constexpr const char* kDamagePop = "pop";
 
 // A bar of the name plate: a track and, in front of it, the image whose fill
-// the player sets.
-Image& Bar(View& plate, const char* track, const char* fill, float top, Color color) {
+// the player sets; the fill slides to each new value.
+Image& Bar(View& plate, const char* track, const char* fill, float top, float height, Color color) {
   RectTransform r = Kit::Inset(12, top, 12, 0);
   r.anchorMax.y = 0;
-  r.size.y = kBarHeight;
-  Kit::Panel(plate, track, r, kRaised, kBarHeight / 2);
-  Kit::ImageHandle bar = Kit::Panel(plate, fill, r, color, kBarHeight / 2);
+  r.size.y = height;
+  Kit::Panel(plate, track, r, kArena, height / 2);
+  Kit::ImageHandle bar = Kit::Panel(plate, fill, r, color, height / 2);
   bar.image.fillMethod = FillMethod::Horizontal;
+  bar.view.AddComponent<SlideFill>(kBarSlideSeconds);
   return bar.image;
 }
 
 // A marker beside the name: shown while the wrestler attacks or is attacked.
 void Dot(View& plate, const char* name, Color color) {
-  Kit::Panel(plate, name, At({1, 0}, {28, 28}, {-12, 14}, {1, 0}), color, 14).view.SetActive(false);
+  Kit::Panel(plate, name, At({1, 0}, {28, 28}, {-12, 14}, {1, 0}), color, 14, kText, kOutline).view.SetActive(false);
+}
+
+// The four stats as chips in their style's colour: the level, and under it
+// a thin bar of the part level. The ring knows no ceilings, so no markers.
+struct StatChip {
+  const char* name;
+  Color color;
+  Ref<Text> RenderWrestlerStats::*text;
+  Ref<Image> RenderWrestlerStats::*bar;
+};
+const StatChip kChips[] = {
+    {"Technical", kTechnical, &RenderWrestlerStats::technicalText, &RenderWrestlerStats::technicalBar},
+    {"Highflying", kHighFlyer, &RenderWrestlerStats::highflyingText, &RenderWrestlerStats::highflyingBar},
+    {"Brawling", kBrawler, &RenderWrestlerStats::brawlingText, &RenderWrestlerStats::brawlingBar},
+    {"Powerhouse", kPowerhouse, &RenderWrestlerStats::powerText, &RenderWrestlerStats::powerBar},
+};
+
+void StatChips(View& plate) {
+  constexpr float chipGap = 8;
+  constexpr float chipWidth = (MatchRing::kFigureWidth - 24 - 3 * chipGap) / 4;
+  View& row = plate.CreateChild("Stats", At({0, 0}, {MatchRing::kFigureWidth - 24, kChipHeight}, {12, kChipsTop}, {0, 0}));
+  auto& stats = row.AddComponent<RenderWrestlerStats>();
+  float x = 0;
+  for (const StatChip& c : kChips) {
+    Kit::ImageHandle chip = Kit::Panel(row, c.name, At({0, 0}, {chipWidth, kChipHeight}, {x, 0}, {0, 0}),
+                                       c.color.WithAlpha(60), 12, c.color, kOutline / 2);
+    TextStyle level = Number(kCaptionSize, kText);
+    level.align = HAlign::Center;
+    stats.*c.text = Kit::Label(chip, "Level", "", level, Kit::Inset(0, 0, 0, 12)).text;
+    Kit::ImageHandle part = Kit::Panel(chip, "Part", At({0.5f, 1}, {chipWidth - 20, 6}, {0, -6}, {0.5f, 1}), c.color, 3);
+    part.image.fillMethod = FillMethod::Horizontal;
+    stats.*c.bar = part.image;
+    x += chipWidth + chipGap;
+  }
 }
 
 View& NamePlate(View& figure) {
-  Kit::ImageHandle plate = Kit::Panel(figure, "NamePlate", RectTransform::Band(0, kPlateHeight), kSurface.WithAlpha(230),
+  Kit::ImageHandle plate = Kit::Panel(figure, "NamePlate", RectTransform::Band(0, kPlateHeight), kSurface.WithAlpha(235),
                                       kPanelRadius, kLine, kOutline);
   TextStyle name = Style(kCaptionSize, kText, true);
   name.wrap = false;
-  Kit::Label(plate, "Name", "", name, At({0, 0}, {MatchRing::kFigureWidth - 64, 40}, {14, 8}, {0, 0}));
+  Kit::Label(plate, "Name", "", name, At({0, 0}, {MatchRing::kFigureWidth - 64, 44}, {14, 6}, {0, 0}));
   Dot(plate, "AttackDot", kAccent);
   Dot(plate, "DefendDot", kHighFlyer);
-  Bar(plate, "HPTrack", "HPBar", 52, kGain);
+  Bar(plate, "HPTrack", "HPBar", 54, 18, kGain);
   // "Momentum" is the momentum bar's track; the fill drawn at start-up stays
   // until the wrestler's first move step.
-  RectTransform track = Kit::Inset(12, 76, 12, 0);
+  RectTransform track = Kit::Inset(12, 80, 12, 0);
   track.anchorMax.y = 0;
-  track.size.y = kBarHeight;
-  Kit::ImageHandle momentum = Kit::Panel(plate, "Momentum", track, kRaised, kBarHeight / 2);
-  Kit::ImageHandle fill = Kit::Panel(momentum, "MomentumBar", RectTransform::Fill(), kGold, kBarHeight / 2);
+  track.size.y = 12;
+  Kit::ImageHandle momentum = Kit::Panel(plate, "Momentum", track, kArena, 6);
+  Kit::ImageHandle fill = Kit::Panel(momentum, "MomentumBar", RectTransform::Fill(), kGold, 6);
   fill.image.fillMethod = FillMethod::Horizontal;
   fill.image.SetFill(0);
-  // The stat bars at half their size, to fit the plate.
-  RenderWrestlerStats& stats = Pieces::StatBars(plate, "Stats", At({0, 0}, {2 * kStatsWidth, Pieces::kStatBarsHeight},
-                                                                   {12, kStatsTop}, {0, 0}));
-  stats.GetView().scale = {kStatsScale, kStatsScale};
+  fill.view.AddComponent<SlideFill>(kBarSlideSeconds);
+  StatChips(plate);
   return plate;
 }
 
@@ -103,6 +137,9 @@ View& WrestlerView(View& row, size_t number) {
   TextStyle digits = Number(kTitleSize, kGold);
   digits.align = HAlign::Center;
   Kit::Label(damage, "DamageText", "", digits, RectTransform::Fill());
+  // The number pops up and rises while it stands, fading as it leaves.
+  damage.view.AddComponent<TweenPlayer>().Add(kDamagePop, {TweenKind::PopRise, RenderMatch::kPhaseSeconds});
+  damage.view.AddComponent<PlayWhenShown>(kDamagePop);
   damage.view.SetActive(false);
   figure.SetActive(false);
   return figure;
@@ -149,6 +186,8 @@ RenderMatch& Build(View& parent, View& timerHost) {
   LayoutGroup& grid = box.AddComponent<LayoutGroup>(LayoutKind::Grid, 0.f);
   grid.cellSize = {kFigureWidth, kFigureHeight};
   grid.padding = RenderMatch::kContentMargin / 2;
+  // A row stands centred on the mat; an odd figure on its own row stands in the middle.
+  grid.centerRows = true;
   scroll.content = box;
   for (size_t i = 0; i < kWrestlerViews; ++i) player.wrestlerObjects.push_back(WrestlerView(box, i + 1));
   player.wrestlersWrap = wrap;
@@ -208,6 +247,7 @@ RenderMatch& Build(View& parent, View& timerHost) {
 
   View& timers = timerHost.CreateChild("matchRingTimers", RectTransform::Fill());
   player.messagePanelTimer = timers.AddComponent<MessagePanelTimer>();
+  AimLunges(player);
   return player;
 }
 

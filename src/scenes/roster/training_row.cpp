@@ -75,8 +75,8 @@ void PublicSettings(View& root, WrestlerTrainerComponent& row) {
   row.isPrivateOffBtn = priv.off;
   TextStyle hint = Caption();
   hint.valign = VAlign::Top;
-  Kit::Label(w, "Hint", "A public trainer trains other players' wrestlers for your fee (1,000 to 50,000 coins), "
-             "less the 5% King Tax. A private one trains only yours.",
+  Kit::Label(w, "Hint", "Public trainers take other players' wrestlers for your fee (1,000 to 50,000 coins), less the "
+             "5% King Tax.",
              hint, At({0, 0}, {kWidth - 2 * kMargin, 80}, {kMargin, 228}, {0, 0}));
 
   Kit::Label(w, "FeeLabel", "Fee (coins)", Heading(kSmallSize, kMuted), At({0, 0}, {280, 112}, {kMargin, 316}, {0, 0}));

@@ -184,15 +184,29 @@ void BuildResults(View& root, TrainComponent& screen) {
   Kit::ModalHandle m = Kit::ModalFrame(root, "trainResultsModal", "Training results", {kContentWidth, 900});
   m.view.rect = Inset(0, 0, 0, -kTabBarHeight);
   Kit::OnTap(m.close, screen, [&screen] { screen.HideTrainingResults(); });
-  const float bodyWidth = kContentWidth - 2 * kMargin, column = (bodyWidth - kMargin) / 2;
+  // Before and after side by side, and a mark beside each stat that grew.
+  constexpr float kGainWidth = 88;
+  const float bodyWidth = kContentWidth - 2 * kMargin, column = (bodyWidth - kGainWidth - 2 * kGap) / 2;
+  const float afterX = column + kGap, barsTop = 208;
   TextStyle got = Heading(kHeadingSize - 4, kText, HAlign::Center);
   got.wrap = true;
   screen.trainResultsText = Kit::Label(m.body, "trainResultsText", "", got, At({0, 0}, {bodyWidth, 128}, {0, 0}, {0, 0})).text;
   Kit::Label(m.body, "Before", "Before", Heading(kSmallSize, kMuted), At({0, 0}, {column, 48}, {0, 152}, {0, 0}));
-  Kit::Label(m.body, "After", "After", Heading(kSmallSize, kGain), At({0, 0}, {column, 48}, {column + kMargin, 152}, {0, 0}));
-  screen.previousStatsView = Pieces::StatBars(m.body, "previousStatsView", At({0, 0}, {column, Pieces::kStatBarsHeight}, {0, 208}, {0, 0}));
+  Kit::Label(m.body, "After", "After", Heading(kSmallSize, kGain), At({0, 0}, {column, 48}, {afterX, 152}, {0, 0}));
+  screen.previousStatsView =
+      Pieces::StatBars(m.body, "previousStatsView", At({0, 0}, {column, Pieces::kStatBarsHeight}, {0, barsTop}, {0, 0}));
   screen.newStatsView =
-      Pieces::StatBars(m.body, "newStatsView", At({0, 0}, {column, Pieces::kStatBarsHeight}, {column + kMargin, 208}, {0, 0}));
+      Pieces::StatBars(m.body, "newStatsView", At({0, 0}, {column, Pieces::kStatBarsHeight}, {afterX, barsTop}, {0, 0}));
+  // In the order of the bars' rows: technical, high-flying, brawling, powerhouse.
+  Ref<View> TrainComponent::*gains[] = {&TrainComponent::technicalGain, &TrainComponent::highflyingGain,
+                                        &TrainComponent::brawlingGain, &TrainComponent::powerhouseGain};
+  const char* names[] = {"technicalGain", "highflyingGain", "brawlingGain", "powerhouseGain"};
+  for (size_t i = 0; i < std::size(gains); ++i) {
+    const float y = barsTop + i * (Pieces::kStatBarRowHeight + Pieces::kStatBarRowGap) + (Pieces::kStatBarRowHeight - 44) / 2;
+    Kit::BadgeHandle up = Kit::Badge(m.body, names[i], "Up", kGain, At({1, 0}, {kGainWidth, 44}, {0, y}, {1, 0}));
+    up.view.SetActive(false);
+    screen.*gains[i] = up.view;
+  }
   Kit::ButtonHandle next = Kit::PrimaryButton(m.body, "HideTrainingResults", "Continue",
                                               At({0.5f, 1}, {bodyWidth, kButtonHeight}, {0, 0}, {0.5f, 1}));
   Kit::OnTap(next, screen, [&screen] { screen.HideTrainingResults(); });

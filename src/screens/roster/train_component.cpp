@@ -1,5 +1,7 @@
 #include "screens/roster/train_component.h"
 
+#include <utility>
+
 #include "api/http_response.h"
 #include "api/wrestler.h"
 #include "avatar/render_avatar_thumb.h"
@@ -7,6 +9,7 @@
 #include "core/config.h"
 #include "core/execute_call.h"
 #include "core/game_manager.h"
+#include "core/shell_loader.h"
 #include "core/setting_keys.h"
 #include "core/view_helpers.h"
 #include "models/card.h"
@@ -18,9 +21,6 @@
 #include "replay/render_move_card.h"
 
 namespace {
-void CallLoader(const std::string& text, int icon) {
-  if (GameManager* shell = GameManager::Instance()) shell->CallLoader(text, icon);
-}
 void ShowTabs(bool shown) {
   if (GameManager* shell = GameManager::Instance()) shown ? shell->ShowTabs() : shell->HideTabs();
 }
@@ -71,11 +71,11 @@ void TrainComponent::ShowPickButtons() {
 }
 
 void TrainComponent::AttemptGetTrainers() {
-  CallLoader(kRetrieving, GameManager::kIconSpinner);
+  CallShellLoader(kRetrieving, GameManager::kIconSpinner);
   ExecuteCall<API::Wrestler::GetTrainers::Request>(
       *this,
       [this](Ptr<API::Wrestler::GetTrainers::Response> response) {
-        CallLoader(kLoaded, GameManager::kIconCheck);
+        CallShellLoader(kLoaded, GameManager::kIconCheck);
         myWrestlers = response->myWrestlers;
         myTrainers = response->myTrainers;
         allTrainers = response->allTrainers;
@@ -86,7 +86,7 @@ void TrainComponent::AttemptGetTrainers() {
       },
       [this](int32_t) { OnServerFailure.Invoke(); },
       [this](Ptr<HttpResponse> response) {
-        CallLoader(response->message, GameManager::kIconError);
+        CallShellLoader(response->message, GameManager::kIconError);
         OnLogicFailure.Invoke(response);
       });
 }
@@ -183,11 +183,11 @@ void TrainComponent::RenderTrainerRecap() {
 
 void TrainComponent::AttemptTrainWrestler() {
   if (!wrestlerToTrain || !chosenTrainer) return;
-  CallLoader(kTraining, GameManager::kIconSpinner);
+  CallShellLoader(kTraining, GameManager::kIconSpinner);
   ExecuteCall<API::Wrestler::TrainWrestler::Request>(
       *this, wrestlerToTrain->id, chosenTrainer->id,
       [this](Ptr<API::Wrestler::TrainWrestler::Response> response) {
-        CallLoader(kTrained, GameManager::kIconCheck);
+        CallShellLoader(kTrained, GameManager::kIconCheck);
         // The tabs come back when the results close. A reply with nothing to
         // show leaves the pairing in view, and the tabs with it: hiding them
         // then would leave the player no way off this tab.
@@ -204,7 +204,7 @@ void TrainComponent::AttemptTrainWrestler() {
       },
       [this](int32_t) { OnServerFailure.Invoke(); },
       [this](Ptr<HttpResponse> response) {
-        CallLoader(response->message, GameManager::kIconError);
+        CallShellLoader(response->message, GameManager::kIconError);
         OnLogicFailure.Invoke(response);
       });
 }
@@ -234,7 +234,15 @@ void TrainComponent::ShowTrainingResults(const Ptr<Models::WrestlerStats>& stats
     if (previousStatsView) ShowStatsOf(*previousStatsView, wrestlerToTrain->wrestlerStats, *wrestlerToTrain);
     if (newStatsView) ShowStatsOf(*newStatsView, stats, *wrestlerToTrain);
   }
+  ShowGains(wrestlerToTrain ? wrestlerToTrain->wrestlerStats.get() : nullptr, stats.get());
   SetShown(trainResultsModal, true);
+}
+
+void TrainComponent::ShowGains(const Models::WrestlerStats* before, const Models::WrestlerStats* after) {
+  using S = Models::WrestlerStats;
+  for (auto [gain, value] : {std::pair{&technicalGain, &S::technical}, {&highflyingGain, &S::highflying},
+                             {&brawlingGain, &S::brawling}, {&powerhouseGain, &S::powerhouse}})
+    SetShown(*gain, before && after && after->*value > before->*value);
 }
 
 void TrainComponent::HideTrainingResults() {

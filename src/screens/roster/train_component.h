@@ -70,6 +70,8 @@ class TrainComponent : public TrainComponentBase {
   Ref<View> trainResultsModal;
   Ref<Text> trainResultsText;
   Ref<RenderWrestlerStats> previousStatsView, newStatsView;
+  // Ours: a mark beside each new stat that the training raised.
+  Ref<View> technicalGain, highflyingGain, brawlingGain, powerhouseGain;
 
   Ref<View> foundCardModal;
   Ref<RenderMoveCard> moveCardView;
@@ -111,5 +113,6 @@ class TrainComponent : public TrainComponentBase {
 
  private:
   void ShowPickButtons();
+  void ShowGains(const Models::WrestlerStats* before, const Models::WrestlerStats* after);
   void ShowPicker(const Array<Models::Wrestler>& list, const char* title);
 };

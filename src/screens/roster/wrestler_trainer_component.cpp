@@ -8,6 +8,7 @@
 #include "avatar/wrestler_card_component.h"
 #include "core/execute_call.h"
 #include "core/game_manager.h"
+#include "core/shell_loader.h"
 #include "core/openers/parent_rule.h"
 #include "core/view_helpers.h"
 #include "models/wrestler.h"
@@ -15,12 +16,6 @@
 #include "platform/text.h"
 #include "platform/text_input.h"
 #include "screens/roster/train_component.h"
-
-namespace {
-void CallLoader(const std::string& text, int icon) {
-  if (GameManager* shell = GameManager::Instance()) shell->CallLoader(text, icon);
-}
-}  // namespace
 
 void WrestlerTrainerComponent::Start() { RequestRowParent(*this, OnRequestParentEvent, ParentUIContainer); }
 
@@ -99,13 +94,13 @@ void WrestlerTrainerComponent::AttemptSetTrainer() {
     ShowFeeError(kFeeTooHigh);
     return;
   }
-  CallLoader(kRegistering, GameManager::kIconSpinner);
+  CallShellLoader(kRegistering, GameManager::kIconSpinner);
   // The reply is applied with the values sent, whatever the toggles show by then.
   const int32_t sentPublic = setAsPublic, sentFee = trainingFee;
   ExecuteCall<API::Wrestler::SetTrainer::Request>(
       *this, wrestler->id, sentPublic, sentFee,
       [this, sentPublic, sentFee](Ptr<API::Wrestler::SetTrainer::Response>) {
-        CallLoader(kComplete, GameManager::kIconCheck);
+        CallShellLoader(kComplete, GameManager::kIconCheck);
         SetShown(publicWrap, false);
         wrestler->trainingFee = sentFee;
         wrestler->isPublic = sentPublic;
