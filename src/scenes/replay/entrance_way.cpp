@@ -15,9 +15,10 @@ using namespace Theme;
 using Kit::At;
 
 namespace {
-constexpr float kFigureHeight = 900;
+// The entrant stands on the spotlit spot of the stage (its feet at 1320).
+constexpr float kFigureHeight = 820;
 constexpr float kFigureWidth = kFigureHeight * Pieces::kFigureWidth / Pieces::kFigureHeight;
-constexpr float kFigureTop = 420;
+constexpr float kFigureTop = 1320 - kFigureHeight;
 constexpr float kPlateTop = kFigureTop + kFigureHeight + 24;
 constexpr const char* kStepIn = "stepIn";
 // The walk starts this far to the left of the entrant's place.
@@ -38,7 +39,7 @@ RenderEntranceWay& BuildEntranceWay(View& viewer) {
   Kit::ImageHandle stage = Kit::Picture(screen, "Stage", "overlays/entrance", RectTransform::Fill());
   stage.image.preserveAspect = false;
   Kit::Label(screen, "Caption", "Now entering", Heading(kHeadingSize, kGold, HAlign::Center),
-             At({0.5f, 0}, {1080 - 2 * kMargin, 72}, {0, 200}, {0.5f, 0}));
+             At({0.5f, 0}, {1080 - 2 * kMargin, 72}, {0, 104}, {0.5f, 0}));
 
   Ref<RenderWrestlerAvatar> figure =
       Pieces::Figure(screen, "avatarGO", At({0.5f, 0}, {kFigureWidth, kFigureHeight}, {0, kFigureTop}, {0.5f, 0}));

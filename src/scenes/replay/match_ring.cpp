@@ -247,7 +247,7 @@ RenderMatch& Build(View& parent, View& timerHost) {
 
   View& timers = timerHost.CreateChild("matchRingTimers", RectTransform::Fill());
   player.messagePanelTimer = timers.AddComponent<MessagePanelTimer>();
-  AimLunges(player);
+  StageTheAction(player, wrap.AddComponent<RingCamera>());
   return player;
 }
 
