@@ -16,43 +16,9 @@
 #include "platform/render/renderer.h"
 #include "platform/text.h"
 #include "platform/view.h"
+#include "busy_screen.h"
 
 namespace {
-RectTransform Box(float x, float y, float w, float h) {
-  return RectTransform::At({0, 0}, {w, h}, {x, y}, {0, 0});
-}
-
-void BuildBusyScreen(View& root) {
-  const std::vector<std::string> sprites = {
-      "icons/coins", "icons/inbox", "icons/check", "icons/error", "icons/medal_1", "icons/style_brawler",
-      "heads/1",     "heads/5",     "bodies/powera", "moves/3",   "moves/9",       "gimmicks/2",
-      "cards/pin",   "shows/2",     "icons/trainer", "icons/world_title"};
-  View& screen = root.CreateChild("Busy", RectTransform::Fill());
-  for (int i = 0; i < 300; ++i) {
-    float x = static_cast<float>((i % 15) * 72), y = static_cast<float>((i / 15) * 96);
-    View& v = screen.CreateChild("Image" + std::to_string(i), Box(x, y, 68, 88));
-    if (i % 3 == 0) {
-      auto& panel = v.AddComponent<Image>(Color::Hex("#272B40"));
-      panel.cornerRadius = 16;
-      panel.outline = Color::Hex("#3A3F5C");
-      panel.outlineWidth = 4;
-      if (i % 6 == 0) {
-        panel.fillMethod = FillMethod::Horizontal;
-        panel.SetFill(0.3f + (i % 7) / 10.f);
-      }
-    } else {
-      v.AddComponent<Image>(sprites[i % sprites.size()]);
-    }
-  }
-  for (int i = 0; i < 50; ++i) {
-    TextStyle style;
-    style.size = i % 2 ? 28 : 40;
-    style.bold = i % 3 == 0;
-    View& v = screen.CreateChild("Text" + std::to_string(i), Box(static_cast<float>((i % 2) * 540), i * 38.f, 520, 80));
-    v.AddComponent<Text>("Wrestler " + std::to_string(i) + " won 12,500 coins at Friday Night Brawl", style);
-  }
-}
-
 double Ms(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 }  // namespace
 
@@ -60,7 +26,7 @@ int main(int argc, char** argv) {
   int frames = argc > 1 ? std::max(10, std::atoi(argv[1])) : 200;
   Log::SetEchoToStderr(false);
   App app;
-  BuildBusyScreen(app.SceneRoot());
+  BusyScreen::Build(app.SceneRoot());
   Offscreen target(540, 960);
   Renderer renderer(target.Renderer(), RINGVALE_ASSET_DIR);
   auto t0 = std::chrono::steady_clock::now();
