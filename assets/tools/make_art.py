@@ -106,7 +106,7 @@ NECK_TOP, WAIST, FEET = 150, 330, 585
 # Per family: shoulder half-width, waist half-width, hip half-width, arm and
 # leg thickness, how far the hands reach out, belly bulge.
 FAMILIES = {
-    "powerhouse": dict(sh=150, wa=100, hip=104, arm=58, leg=64, hand=168, belly=0),
+    "powerhouse": dict(sh=150, wa=100, hip=104, arm=58, leg=64, hand=156, belly=0),  # fists end 8 inside the box
     "highflyer": dict(sh=98, wa=66, hip=70, arm=34, leg=40, hand=128, belly=0),
     "brawler": dict(sh=128, wa=112, hip=100, arm=52, leg=56, hand=152, belly=28),
     "technical": dict(sh=116, wa=78, hip=82, arm=42, leg=48, hand=140, belly=0),
@@ -122,16 +122,21 @@ def torso_path(f):
             f"Q{200 + sh + 8},{NECK_TOP + 70} {200 + sh},{NECK_TOP + 52} L{200 + 34},{NECK_TOP + 28} Z")
 
 
-def body(family, skin, trunks, variant):
+def body_layers(family, trunks, variant):
+    """A body as two layers: the skin, drawn in white and shaded by darker
+    greys, so that the figure tints it with the head's tone (a tint multiplies,
+    so every shade keeps its share of the tone), and the outfit over it."""
     f = FAMILIES[family]
     sh, hip, arm, leg, hand = f["sh"], f["hip"], f["arm"], f["leg"], f["hand"]
+    skin = "#FFFFFF"
     skin_d = dark(skin, 0.18)
-    out = [shadow(200, FEET + 2, hip + 70, 14)]
-    # Legs with boots.
+    sk = [shadow(200, FEET + 2, hip + 70, 14)]
+    out = []
+    # Legs, with boots in the outfit.
     for side in (-1, 1):
         x_hip = 200 + side * (hip - leg / 2)
         x_foot = 200 + side * (hip - leg / 2 + 12)
-        out.append(limb(x_hip, WAIST + 40, x_foot, FEET - 40, leg, skin_d if side > 0 else skin))
+        sk.append(limb(x_hip, WAIST + 40, x_foot, FEET - 40, leg, skin_d if side > 0 else skin))
         out.append(f'<rect x="{x_foot - leg / 2 - 6}" y="{FEET - 78}" width="{leg + 12}" height="74" rx="14" '
                    f'fill="{dark(trunks, 0.45)}"/>')
         out.append(f'<rect x="{x_foot - leg / 2 - 12 if side < 0 else x_foot - leg / 2 - 6}" y="{FEET - 22}" '
@@ -141,17 +146,17 @@ def body(family, skin, trunks, variant):
         x_sh = 200 + side * (sh - arm / 2)
         x_hand = 200 + side * hand
         col = skin if side < 0 else skin_d
-        out.append(limb(x_sh, NECK_TOP + 70, x_hand, WAIST + 20, arm, col))
-        out.append(f'<circle cx="{x_hand}" cy="{WAIST + 36}" r="{arm * 0.62:.0f}" fill="{col}"/>')
-    # Neck, torso and its highlight.
-    out.append(f'<rect x="176" y="{NECK_TOP - 10}" width="48" height="52" rx="12" fill="{skin_d}"/>')
-    out.append(f'<path d="{torso_path(f)}" fill="{skin}"/>')
+        sk.append(limb(x_sh, NECK_TOP + 70, x_hand, WAIST + 20, arm, col))
+        sk.append(f'<circle cx="{x_hand}" cy="{WAIST + 36}" r="{arm * 0.62:.0f}" fill="{col}"/>')
+    # Neck, torso, chest and belly lines.
+    sk.append(f'<rect x="176" y="{NECK_TOP - 10}" width="48" height="52" rx="12" fill="{skin_d}"/>')
+    sk.append(f'<path d="{torso_path(f)}" fill="{skin}"/>')
+    sk.append(f'<path d="M{200 - sh / 2},{NECK_TOP + 104} Q{200 - sh / 4},{NECK_TOP + 120} 200,{NECK_TOP + 104} '
+              f'Q{200 + sh / 4},{NECK_TOP + 120} {200 + sh / 2},{NECK_TOP + 104}" fill="none" '
+              f'stroke="{dark(skin, 0.28)}" stroke-width="5" stroke-linecap="round"/>')
+    # The light top-left highlight sits over the tinted skin.
     out.append(f'<path d="M{200 - sh + 20},{NECK_TOP + 70} Q{200 - sh / 2},{NECK_TOP + 48} 200,{NECK_TOP + 56} '
                f'Q{200 - sh / 3},{NECK_TOP + 90} {200 - sh + 28},{NECK_TOP + 120} Z" fill="#FFFFFF" opacity="0.16"/>')
-    # Chest and belly lines, thick enough to read small.
-    out.append(f'<path d="M{200 - sh / 2},{NECK_TOP + 104} Q{200 - sh / 4},{NECK_TOP + 120} 200,{NECK_TOP + 104} '
-               f'Q{200 + sh / 4},{NECK_TOP + 120} {200 + sh / 2},{NECK_TOP + 104}" fill="none" '
-               f'stroke="{dark(skin, 0.28)}" stroke-width="5" stroke-linecap="round"/>')
     # Trunks (or long tights for the lean family, jeans for the heavy one).
     if family == "highflyer":
         out.append(f'<path d="M{200 - hip},{WAIST} L{200 + hip},{WAIST} L{200 + hip - 2},{FEET - 80} '
@@ -176,19 +181,21 @@ def body(family, skin, trunks, variant):
         out.append(f'<rect x="{200 + hip - 22}" y="{WAIST + 18}" width="12" height="60" rx="6" fill="{GOLD}"/>')
     if variant == "c":
         out.append(f'<polygon points="{star(200, WAIST + 44, 22, 10, 5)}" fill="{GOLD}"/>')
-    return svg(400, 600, "".join(out))
+    return svg(400, 600, "".join(sk)), svg(400, 600, "".join(out))
 
 
+# Bodies carry no skin tone of their own: the figure tints the skin layer
+# with the tone of the head it wears.
 BODIES = [
-    ("powera", "powerhouse", SKINS[1], POWERHOUSE, "a"),
-    ("powerb", "powerhouse", SKINS[3], "#2A2F4A", "b"),
-    ("powerc", "powerhouse", SKINS[0], GOLD_DARK, "c"),
-    ("technical", "technical", SKINS[0], TECHNICAL, "a"),
-    ("technicalb", "technical", SKINS[2], "#1F6F5C", "b"),
-    ("highflyer", "highflyer", SKINS[1], HIGHFLYER, "a"),
-    ("highflyerb", "highflyer", SKINS[2], "#D04AA0", "b"),
-    ("brawler", "brawler", SKINS[2], "#3B5B8C", "a"),
-    ("brawlerb", "brawler", SKINS[0], "#5A4632", "b"),
+    ("powera", "powerhouse", POWERHOUSE, "a"),
+    ("powerb", "powerhouse", "#2A2F4A", "b"),
+    ("powerc", "powerhouse", GOLD_DARK, "c"),
+    ("technical", "technical", TECHNICAL, "a"),
+    ("technicalb", "technical", "#1F6F5C", "b"),
+    ("highflyer", "highflyer", HIGHFLYER, "a"),
+    ("highflyerb", "highflyer", "#D04AA0", "b"),
+    ("brawler", "brawler", "#3B5B8C", "a"),
+    ("brawlerb", "brawler", "#5A4632", "b"),
 ]
 
 
@@ -317,8 +324,13 @@ def belt(kind, size):
 
 # ---------------------------------------------------------------------------
 # Heads: skin tones, hair, masks and face paint. Centre (200, 95).
+def head_tone(i):
+    """The skin tone of head i (from 0): the heads cycle the four tones."""
+    return SKINS[i % 4]
+
+
 def head(i):
-    skin = SKINS[i % 4]
+    skin = head_tone(i)
     style = i % 6  # 0 bald, 1 short, 2 mohawk, 3 long, 4 mask, 5 face paint
     hair = ["#1C1A1A", "#5B3A1E", "#D8B450", "#B8342E"][(i // 2) % 4]
     mask_col = STYLE_COLOURS[i % 4]
@@ -845,7 +857,7 @@ def icon(name):
         o += [f'<rect x="10" y="22" width="76" height="56" rx="10" fill="{TEXT}"/>',
               f'<path d="M14,28 L48,54 L82,28" fill="none" stroke="{MUTED}" stroke-width="7" stroke-linejoin="round"/>']
     elif name.startswith("tab_"):
-        c = TEXT
+        c = "#FFFFFF"  # tinted by the tab bar: pure white gives the tint's exact colour
         if name == "tab_roster":
             o += [f'<circle cx="34" cy="30" r="14" fill="{c}"/><path d="M10,80 Q10,50 34,50 Q58,50 58,80 Z" fill="{c}"/>',
                   f'<circle cx="64" cy="34" r="12" fill="{c}" opacity="0.7"/><path d="M48,80 Q50,54 64,54 Q86,54 86,80 Z" fill="{c}" opacity="0.7"/>']
@@ -883,7 +895,9 @@ def icon(name):
                   f'<rect x="35" y="52" width="26" height="8" rx="3" fill="#FFFFFF" opacity="0.7"/>',
                   '</g>']
     elif name == "marker":
-        o.append(f'<circle cx="48" cy="48" r="40" fill="{LOSS}"/><circle cx="36" cy="34" r="12" fill="#FFFFFF" opacity="0.3"/>')
+        # Pure white, tinted where it is used; a faint lower shade gives it depth.
+        o.append('<circle cx="48" cy="48" r="40" fill="#FFFFFF"/>'
+                 '<path d="M12,60 A40,40 0 0,0 84,60 A44,44 0 0,1 12,60 Z" fill="#000000" opacity="0.18"/>')
     return svg(96, 96, "".join(o))
 
 
@@ -891,6 +905,25 @@ ICONS = ["style_highflyer", "style_powerhouse", "style_brawler", "style_technica
          "world_title", "battle_belt", "medal_1", "medal_2", "medal_3", "coins", "inbox", "tab_roster",
          "tab_training", "tab_store", "tab_community", "spinner", "check", "error", "close", "back", "marker",
          "plus", "cards"]
+
+
+def write_head_tones(count):
+    """The head-to-tone table the figure tints its body's skin with, written
+    beside the code that draws the heads."""
+    rows = ",\n".join(f'    Color::Hex("{head_tone(i)}")' for i in range(count))
+    text = ("#pragma once\n"
+            "// Written by assets/tools/make_art.py with the heads: the skin tone of\n"
+            "// head n (the server's head id) is element n - 1. The figure tints the\n"
+            "// body's skin layer with it, so skin always matches the head.\n"
+            "#include <array>\n\n"
+            "#include \"platform/color.h\"\n\n"
+            "namespace Avatar {\n"
+            f"inline constexpr std::array<Color, {count}> kHeadTones = {{{{\n{rows},\n}}}};\n"
+            "}  // namespace Avatar\n")
+    path = os.path.join(ROOT, "..", "src", "avatar", "head_tones.h")
+    with open(path, "w") as f:
+        f.write(text)
+    written.append("../src/avatar/head_tones.h")
 
 
 def counts():
@@ -907,8 +940,10 @@ def counts():
 
 def main():
     n = counts()
-    for key, family, skin, trunks, variant in BODIES:
-        write(f"bodies/{key}.svg", body(family, skin, trunks, variant))
+    for key, family, trunks, variant in BODIES:
+        skin_layer, outfit = body_layers(family, trunks, variant)
+        write(f"bodies/{key}_skin.svg", skin_layer)
+        write(f"bodies/{key}.svg", outfit)
     for key in GEAR:
         write(f"gear/{key}.svg", gear_piece(key))
     for kind in ("world", "battle"):
@@ -916,6 +951,7 @@ def main():
             write(f"belts/{kind}_{size}.svg", belt(kind, size))
     for i in range(1, n["kHeads"] + 1):
         write(f"heads/{i}.svg", head(i - 1))
+    write_head_tones(n["kHeads"])
     for i in range(1, n["kMoves"] + 1):
         write(f"moves/{i}.svg", move_picture(i))
     for i in range(1, n["kGimmicks"] + 1):

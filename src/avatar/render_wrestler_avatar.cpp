@@ -3,11 +3,13 @@
 #include <string>
 #include <string_view>
 
+#include "avatar/head_tones.h"
 #include "avatar/heads.h"
 #include "core/view_helpers.h"
 #include "models/gear.h"
 #include "models/wrestler.h"
 #include "platform/animator.h"
+#include "platform/image.h"
 #include "platform/log.h"
 
 namespace {
@@ -75,6 +77,7 @@ void RenderWrestlerAvatar::Render() {
   }
   if (wrestlerAvatar->avatarHead) renderHead();
   renderBody();
+  tintSkin();
   renderGear();
   renderChampionship();
 }
@@ -104,6 +107,16 @@ void RenderWrestlerAvatar::renderBody() {
       SetShown(this->*row.wrapper, true);
       return;
     }
+}
+
+void RenderWrestlerAvatar::tintSkin() {
+  if (!wrestlerAvatar || !wrestlerAvatar->avatarHead) return;
+  int32_t id = wrestlerAvatar->avatarHead->id;
+  if (id < 1 || id > static_cast<int32_t>(Avatar::kHeadTones.size())) return;
+  Color tone = Avatar::kHeadTones[static_cast<size_t>(id - 1)];
+  for (const BodyRow& row : kBodies)
+    if (const Ref<View>& body = this->*row.body)
+      if (auto* skin = body->GetComponent<Image>()) skin->color = tone;
 }
 
 void RenderWrestlerAvatar::hideAllGears() {

@@ -59,5 +59,8 @@ class RenderWrestlerAvatar : public Component {
   void Awake() override;
 
  private:
+  // Tints every body's skin with the tone of the avatar's head; without a
+  // head (or with a head that has no picture) the tone stays as it was.
+  void tintSkin();
   void Fire(const char* trigger);
 };

@@ -27,6 +27,8 @@ class Image : public Component {
   Color outline{0, 0, 0, 0};
   float outlineWidth = 0;
   bool raycastTarget = false;
+  // How far a soft shadow spreads below the image (view units; 0: none).
+  float shadow = 0;
   bool preserveAspect = true;
 
  private:

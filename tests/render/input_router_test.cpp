@@ -6,6 +6,7 @@
 #include "platform/app.h"
 #include "platform/button.h"
 #include "platform/image.h"
+#include "platform/layout.h"
 #include "platform/layout_group.h"
 #include "platform/render/input_router.h"
 #include "platform/scroll_view.h"
@@ -268,4 +269,49 @@ TEST(InputRouter, EscapeTapsElsewhereAndHidingLeaveTheField) {
   f.field->interactable = false;
   Tap(f.input, {200, 150});
   EXPECT_EQ(f.input.Focused(), nullptr);
+}
+
+// A press shows on the button while the finger is down and for a moment
+// after the tap; a press that turns into a drag, or a greyed-out button,
+// never shows it. Drawn pressed, the button shrinks about its centre and its
+// fill darkens; hit testing keeps its full size.
+TEST(InputRouter, APressShowsOnTheButtonUntilShortlyAfterTheTap) {
+  ListFixture f(3);
+  Button& row = *f.rows[0].button;
+  View& view = *f.rows[0].view;
+  auto drawn = [&](Ticks now) {
+    std::vector<DrawItem> items;
+    BuildDrawList(f.app.SceneRoot(), {0, 0, kCanvasWidth, kCanvasHeight}, {now, true}, items);
+    for (const DrawItem& item : items)
+      if (item.view == &view) return item;
+    return DrawItem{};
+  };
+  Ticks now = f.app.Now();
+  EXPECT_FALSE(row.ShowsPressed(now));
+  f.input.PointerDown({540, 250});
+  EXPECT_TRUE(row.ShowsPressed(now));
+  DrawItem pressed = drawn(now);
+  EXPECT_FLOAT_EQ(pressed.rect.w, 1080 * 0.96f);
+  EXPECT_FLOAT_EQ(pressed.rect.x + pressed.rect.w / 2, 540);  // about its centre
+  EXPECT_FLOAT_EQ(pressed.rect.y + pressed.rect.h / 2, 250);
+  EXPECT_LT(pressed.shade, 1);
+  EXPECT_EQ(f.input.TouchArea(view).w, 1080);
+  f.input.PointerUp({540, 250});
+  EXPECT_EQ(f.rows[0].clicks, 1);
+  EXPECT_TRUE(row.ShowsPressed(now + SecondsToTicks(0.05)));
+  EXPECT_FALSE(row.ShowsPressed(now + SecondsToTicks(0.1)));
+  EXPECT_FLOAT_EQ(drawn(now + SecondsToTicks(0.1)).rect.w, 1080);
+
+  Button& second = *f.rows[1].button;
+  f.input.PointerDown({540, 350});
+  f.input.PointerMove({540, 250});  // a drag, not a tap
+  EXPECT_FALSE(second.ShowsPressed(f.app.Now()));
+  f.input.PointerUp({540, 250});
+  EXPECT_FALSE(second.ShowsPressed(f.app.Now()));
+
+  Button& third = *f.rows[2].button;
+  third.interactable = false;
+  f.input.PointerDown({540, 450});
+  EXPECT_FALSE(third.ShowsPressed(f.app.Now()));
+  f.input.PointerUp({540, 450});
 }

@@ -5,7 +5,9 @@
 // play, and a card tapped through hit testing raises its wrestler.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -118,11 +120,48 @@ TEST_F(ScenePieces, EveryBodyAndGearPieceOfTheServerIsDrawnOnItsFamily) {
       for (const auto& shown : {figure->powerBodyA, figure->powerBodyB, figure->powerBodyC, figure->techBody,
                                  figure->techBodyB, figure->hfBody, figure->hfBodyB, figure->brawlerBody,
                                  figure->brawlerBodyB})
-        if (Sprite(shown) == std::string("bodies/") + body.key) expected.push_back(shown->Name());
+        if (Sprite(shown) == std::string("bodies/") + body.key + "_skin") {
+          // The body's skin layer is seen through its outfit, which it holds.
+          EXPECT_EQ(Sprite(Ref<View>(*shown->Find("Outfit"))), std::string("bodies/") + body.key);
+          expected.push_back("Outfit");
+        }
       std::sort(expected.begin(), expected.end());
       EXPECT_EQ(seen, expected) << body.key << " / " << gear.key;
     }
   EXPECT_TRUE(log.Messages(LogLevel::Warning).empty());
+}
+
+// Skin follows the head: every body's skin layer takes the tone of the head
+// worn, that tone is the face colour of the head's own picture, and a figure
+// drawn again without a head keeps the tone it had.
+TEST_F(ScenePieces, TheBodysSkinTakesTheToneOfTheHead) {
+  auto figure = Pieces::Figure(app.SceneRoot(), "Figure", RectTransform::Fill());
+  ASSERT_TRUE(figure);
+  auto skinOf = [&figure]() { return figure->powerBodyA->GetComponent<Image>()->color; };
+  auto hex = [](Color c) {
+    char out[8];
+    std::snprintf(out, sizeof out, "#%02X%02X%02X", c.r, c.g, c.b);
+    return std::string(out);
+  };
+  for (int head = 1; head <= PictureCounts::kHeads; ++head) {
+    figure->wrestlerAvatar = Pieces::MakeAvatar({"powera", "", head});
+    figure->Render();
+    Color tone = skinOf();
+    for (const auto& body : {figure->powerBodyB, figure->techBody, figure->hfBodyB, figure->brawlerBody})
+      EXPECT_EQ(body->GetComponent<Image>()->color, tone) << "head " << head;
+    std::string face = "<ellipse cx=\"200\" cy=\"95\" rx=\"68\" ry=\"78\" fill=\"" + hex(tone) + "\"/>";
+    std::string svg;
+    std::ifstream in(fs::path(RINGVALE_ASSET_DIR) / "heads" / (std::to_string(head) + ".svg"));
+    std::getline(in, svg, '\0');
+    EXPECT_NE(svg.find(face), std::string::npos) << "head " << head << " has no face of " << hex(tone);
+  }
+  Color last = skinOf();
+  figure->wrestlerAvatar = Pieces::MakeAvatar({"technical", "", 0});
+  figure->Render();
+  EXPECT_EQ(skinOf(), last);
+  figure->wrestlerAvatar = Pieces::MakeAvatar({"technical", "", 2});
+  figure->Render();
+  EXPECT_NE(skinOf(), last);
 }
 
 TEST_F(ScenePieces, TriggersPlayTheirTweens) {

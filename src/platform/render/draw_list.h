@@ -1,7 +1,7 @@
 #pragma once
 // The active views of a tree in drawing order, each with where it is drawn:
 // its laid-out rect moved and scaled by its own and its ancestors' scale and
-// tweens, the clip of the scroll views around it, and its fade. The renderer
+// tweens (a pressed button shrinks a little), the clip of the scroll views around it, and its fade. The renderer
 // draws the list front to back; hit testing walks it back to front, so what
 // is drawn on top is what a tap reaches. Run ApplyLayout first.
 #include <vector>
@@ -17,6 +17,7 @@ struct DrawItem {
   Rect clip;        // canvas units; everything outside is hidden
   float alpha = 1;  // fade of tweens above and on this view
   float scale = 1;  // vertical scale (text sizes follow it)
+  float shade = 1;  // a pressed button's own fill is drawn this much as bright
 };
 
 struct DrawListOptions {

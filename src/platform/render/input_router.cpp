@@ -65,6 +65,7 @@ void InputRouter::PointerDown(Vec2 p) {
   dragging_ = false;
   pressAt_ = last_ = p;
   pressed_ = TapHandler(hit);
+  if (Button* b = pressed_ ? pressed_->GetComponent<Button>() : nullptr; b && b->CanClick()) b->held = true;
   ScrollView* scroll = ScrollViewAt(hit);
   dragView_ = scroll ? scroll->view() : nullptr;
 }
@@ -73,6 +74,7 @@ void InputRouter::PointerMove(Vec2 p) {
   if (!down_) return;
   if (!dragging_ && std::hypot(p.x - pressAt_.x, p.y - pressAt_.y) > dragThreshold && dragView_) {
     dragging_ = true;
+    if (Button* b = pressed_ ? pressed_->GetComponent<Button>() : nullptr) b->held = false;
     pressed_.Reset();  // a drag is not a tap
   }
   if (dragging_ && dragView_) {
@@ -90,6 +92,10 @@ void InputRouter::PointerUp(Vec2 p) {
   down_ = false;
   Ref<View> pressed = pressed_;
   pressed_.Reset();
+  if (Button* b = pressed ? pressed->GetComponent<Button>() : nullptr; b && b->held) {
+    b->held = false;
+    b->pressedUntil = app_.Now() + SecondsToTicks(Button::kPressSeconds);
+  }
   dragView_.Reset();
   if (dragging_) return;
   // A screen that an earlier tap of this frame opened starts before this tap

@@ -16,6 +16,24 @@ Color Faded(Color c, float alpha) {
   if (alpha >= 1) return c;
   return c.WithAlpha(static_cast<uint8_t>(std::lround(c.a * std::max(0.f, alpha))));
 }
+
+// A colour drawn `shade` as bright (a pressed button's fill), alpha kept.
+Color Shaded(Color c, float shade) {
+  if (shade >= 1) return c;
+  auto f = [shade](uint8_t v) { return static_cast<uint8_t>(std::lround(v * shade)); };
+  return {f(c.r), f(c.g), f(c.b), c.a};
+}
+
+// A soft shadow under a rect: three widening, faint rounded layers, a little
+// lower than the rect, so the piece seems to float over what is behind it.
+void SoftShadow(Painter& painter, const Rect& r, float spread, float radius, float alpha) {
+  constexpr int kLayers = 3;
+  for (int k = kLayers; k >= 1; --k) {
+    float grow = spread * k / kLayers;
+    Rect s{r.x - grow, r.y - grow + spread * 0.5f, r.w + 2 * grow, r.h + 2 * grow};
+    painter.Panel(s, PanelLook{Faded(Color{0, 0, 0, 56}, alpha), radius + grow});
+  }
+}
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* target, std::string assetDir, RendererLook look)
@@ -71,17 +89,21 @@ void Renderer::DrawItems(Ticks now) {
 void Renderer::DrawView(const DrawItem& item, Ticks now) {
   View& v = *item.view;
   if (!painter_.Visible(item.rect)) return;
+  auto* input = v.GetComponent<TextInput>();
   for (auto* image : v.GetComponents<Image>()) {
+    if (image->shadow > 0) SoftShadow(painter_, item.rect, image->shadow * item.scale, image->cornerRadius * item.scale, item.alpha);
     Fill fill{image->fillMethod, image->Fill()};
     if (auto* slide = v.GetComponent<SlideFill>()) fill.fraction = slide->Shown(fill.fraction, now);
     if (image->sprite.empty()) {
-      PanelLook panel{Faded(image->color, item.alpha), image->cornerRadius * item.scale,
-                      Faded(image->outline, item.alpha), image->outlineWidth * item.scale};
+      Color outline = input && input->focused && image->outlineWidth > 0 ? look.focusOutline : image->outline;
+      PanelLook panel{Faded(Shaded(image->color, item.shade), item.alpha), image->cornerRadius * item.scale,
+                      Faded(outline, item.alpha), image->outlineWidth * item.scale};
       painter_.Panel(item.rect, panel, fill);
     } else {
       float angle = 0;
       if (auto* spin = v.GetComponent<Spin>()) angle = spin->AngleAt(now);
-      painter_.Svg(image->sprite, item.rect, Faded(image->color, item.alpha), fill, angle, image->preserveAspect);
+      painter_.Svg(image->sprite, item.rect, Faded(Shaded(image->color, item.shade), item.alpha), fill, angle,
+                   image->preserveAspect);
     }
   }
   if (auto* text = v.GetComponent<Text>(); text && !text->text.empty()) {
@@ -91,7 +113,7 @@ void Renderer::DrawView(const DrawItem& item, Ticks now) {
     style.color = Faded(style.color, item.alpha);
     painter_.Text(text->text, item.rect, style);
   }
-  if (auto* input = v.GetComponent<TextInput>()) {
+  if (input) {
     float pad = look.inputPadding * item.scale;
     Rect inner{item.rect.x + pad, item.rect.y, std::max(0.f, item.rect.w - 2 * pad), item.rect.h};
     TextStyle style = look.inputText;

@@ -26,6 +26,8 @@ struct RendererLook {
   Color placeholder = Color::Hex("#9AA0BC");
   Color caret = Color::Hex("#E8463A");
   float inputPadding = 32;
+  // The outline of a text field's own panel while it has the focus.
+  Color focusOutline = Color::Hex("#E8463A");
 };
 
 class Renderer {

@@ -45,6 +45,14 @@ ImageHandle Picture(View& parent, std::string name, std::string sprite, const Re
 // --- buttons ------------------------------------------------------------------
 
 namespace {
+// A button's look at rest, kept while it is greyed out so that enabling it
+// again brings back its own colours.
+class RestLook : public Component {
+ public:
+  Color fill, outline, label;
+  float outlineWidth = 0;
+};
+
 ButtonHandle LabelledButton(View& parent, std::string name, std::string label, const RectTransform& rect, Color fill,
                             Color outline, Color labelColor) {
   ImageHandle b = Panel(parent, std::move(name), rect, fill, kButtonRadius, outline, outline.a ? kOutline : 0);
@@ -76,10 +84,26 @@ IconButtonHandle IconButton(View& parent, std::string name, std::string sprite, 
 }
 
 void SetButtonEnabled(View& piece, bool enabled) {
-  if (auto* b = piece.GetComponent<Button>()) b->interactable = enabled;
-  if (auto* img = piece.GetComponent<Image>()) img->color = img->color.WithAlpha(enabled ? 255 : 110);
-  if (View* label = piece.Find("Label"))
-    if (auto* t = label->GetComponent<Text>()) t->style.color = t->style.color.WithAlpha(enabled ? 255 : 140);
+  auto* button = piece.GetComponent<Button>();
+  if (button) button->interactable = enabled;
+  auto* img = piece.GetComponent<Image>();
+  Text* text = nullptr;
+  if (View* label = piece.Find("Label")) text = label->GetComponent<Text>();
+  auto* rest = piece.GetComponent<RestLook>();
+  if (!enabled) {
+    if (!rest) {
+      // The first time a button is greyed out, remember how it looks at rest.
+      rest = &piece.AddComponent<RestLook>();
+      if (img) rest->fill = img->color, rest->outline = img->outline, rest->outlineWidth = img->outlineWidth;
+      if (text) rest->label = text->style.color;
+    }
+    // Disabled is grey: the raised surface with a line outline and a muted label.
+    if (img) img->color = kRaised, img->outline = kLine, img->outlineWidth = kOutline;
+    if (text) text->style.color = kMuted;
+  } else if (rest) {
+    if (img) img->color = rest->fill, img->outline = rest->outline, img->outlineWidth = rest->outlineWidth;
+    if (text) text->style.color = rest->label;
+  }
 }
 
 // --- screens ------------------------------------------------------------------
@@ -136,7 +160,7 @@ void SelectTab(View& tabBar, size_t index) {
     if (View* icon = tabs[i]->Find("Icon"))
       if (auto* image = icon->GetComponent<Image>()) image->color = on ? kAccent : kMuted;
     if (View* label = tabs[i]->Find("Label"))
-      if (auto* text = label->GetComponent<Text>()) text->style.color = on ? kText : c;
+      if (auto* text = label->GetComponent<Text>()) text->style.color = c;
   }
 }
 
@@ -148,6 +172,7 @@ ModalHandle ModalFrame(View& parent, std::string name, std::string title, Vec2 s
   dim.image.raycastTarget = true;
   ImageHandle panel = Panel(modal, "Panel", RectTransform::At({0.5f, 0.5f}, size), kSurface, kModalRadius, kLine, kOutline);
   panel.image.raycastTarget = true;
+  panel.image.shadow = kShadow;
   LabelHandle titleLabel = Label(panel, "Title", std::move(title), Heading(kHeadingSize, kGold),
                                  At({0, 0}, {size.x - 2 * kMargin - kTouch, 136}, {kMargin, 0}, {0, 0}));
   Panel(panel, "Rule", At({0.5f, 0}, {size.x - 2 * kMargin, kOutline}, {0, 136}, {0.5f, 0}), kLine);
@@ -173,6 +198,7 @@ LoaderHandle Loader(View& parent, std::string name) {
   // The light dim takes no taps: the loader never locks the screen.
   Panel(loader, "Dim", RectTransform::Fill(), kLightDim);
   ImageHandle panel = Panel(loader, "Panel", At({0.5f, 0.5f}, {840, 200}), kSurface, kPanelRadius, kLine, kOutline);
+  panel.image.shadow = kShadow;
   RectTransform icon = At({0, 0.5f}, {104, 104}, {kMargin, 0}, {0, 0.5f});
   ImageHandle spinner = Picture(panel, "Spinner", "icons/spinner", icon);
   spinner.view.AddComponent<Spin>(300);
@@ -198,6 +224,7 @@ BannerHandle Banner(View& parent, std::string name, std::string title, std::stri
                              kOutline);
   banner.view.rect.offset = {0, kGap};
   banner.image.raycastTarget = true;
+  banner.image.shadow = kShadow;
   Button& button = banner.view.AddComponent<Button>();
   Panel(banner, "Edge", At({0, 0.5f}, {14, 152}, {20, 0}, {0, 0.5f}), kAccent, 7);
   Picture(banner, "Icon", "icons/inbox", At({0, 0.5f}, {88, 88}, {64, 0}, {0, 0.5f}));
@@ -243,13 +270,17 @@ ScrollListHandle ScrollGrid(View& parent, std::string name, const RectTransform&
 }
 
 ImageHandle ListRow(View& listContent, std::string name, float height) {
-  return Panel(listContent, std::move(name), RectTransform::At({0, 0}, {0, std::max(height, kTouch)}), kSurface,
-               kPanelRadius);
+  ImageHandle row = Panel(listContent, std::move(name), RectTransform::At({0, 0}, {0, std::max(height, kTouch)}), kSurface,
+                          kPanelRadius);
+  row.image.shadow = kShadow / 2;
+  return row;
 }
 
 InputFieldHandle InputField(View& parent, std::string name, std::string placeholder, const RectTransform& rect,
                             size_t characterLimit) {
-  ImageHandle field = Panel(parent, std::move(name), rect, kArena, kPanelRadius - 4, kLine, kOutline);
+  // A surface fill with a line outline; the renderer draws the outline in
+  // the accent while the field has the focus.
+  ImageHandle field = Panel(parent, std::move(name), rect, kSurface, kPanelRadius - 4, kLine, kOutline);
   field.image.raycastTarget = true;
   auto& input = field.view.AddComponent<TextInput>();
   input.placeholder = std::move(placeholder);

@@ -139,11 +139,11 @@ LabelHandle Label(View& parent, std::string name, std::string text, const TextSt
 ImageHandle Picture(View& parent, std::string name, std::string sprite, const RectTransform& rect, Color tint = {});
 
 // --- buttons ----------------------------------------------------------------
-// Accent fill, white bold label, 120 high, rounded 24. Child: "Label".
+// Accent fill, white bold label, 144 high, rounded 24. Child: "Label".
 ButtonHandle PrimaryButton(View& parent, std::string name, std::string label, const RectTransform& rect);
 // Raised surface with a line outline. Child: "Label".
 ButtonHandle SecondaryButton(View& parent, std::string name, std::string label, const RectTransform& rect);
-// A round button around an icon (at least 96 across). Child: "Icon".
+// A round button around an icon (at least 132 across). Child: "Icon".
 IconButtonHandle IconButton(View& parent, std::string name, std::string sprite, const RectTransform& rect,
                             Color fill = Color::Hex("#272B40"));
 // Greys a kit button out and stops it taking taps, or brings it back.

@@ -6,14 +6,16 @@
 
 namespace Theme {
 // How the renderer draws what the kit does not build: the letterbox, the
-// canvas background and the text fields' text, placeholder and caret.
+// canvas background and the text fields' text, placeholder, caret and the
+// outline of the focused field.
 inline RendererLook Look() {
   RendererLook look;
-  look.letterbox = Color::Hex("#000000");
+  look.letterbox = kArena;  // bars beside a window of another shape blend with the screen
   look.background = kArena;
   look.inputText = Body(kText);
   look.placeholder = kMuted;
   look.caret = kAccent;
+  look.focusOutline = kAccent;
   look.inputPadding = 32;
   return look;
 }

@@ -42,18 +42,19 @@ inline constexpr float kTitleSize = 64;
 inline constexpr float kHeadingSize = 48;
 inline constexpr float kBodySize = 40;
 inline constexpr float kSmallSize = 32;
-inline constexpr float kCaptionSize = 28;
+inline constexpr float kCaptionSize = 32;  // nothing smaller: about 11 points on a phone
 inline constexpr float kHeadingSpacing = 4;  // letters of headings stand apart
 
 // Spacing and sizes.
 inline constexpr float kMargin = 48;      // screen edges, and between groups
 inline constexpr float kGap = 24;         // between related items
-inline constexpr float kTouch = 96;       // the smallest touch target
-inline constexpr float kButtonHeight = 120;
+inline constexpr float kTouch = 132;      // the smallest touch target, on each side
+inline constexpr float kButtonHeight = 144;
 inline constexpr float kButtonRadius = 24;
 inline constexpr float kPanelRadius = 24;
 inline constexpr float kModalRadius = 32;
 inline constexpr float kOutline = 4;
+inline constexpr float kShadow = 28;        // spread of the soft shadow under modals, the loader, banners, cards
 inline constexpr float kHeaderHeight = 160;
 inline constexpr float kTabBarHeight = 180;
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "avatar/head_tones.h"
 #include "avatar/render_avatar_thumb.h"
 #include "avatar/render_wrestler_avatar.h"
 #include "models/gear.h"
@@ -51,8 +52,14 @@ void BuildFigure(View& root) {
   for (const FamilyParts& family : FigureFamilies()) {
     View& wrapper = root.CreateChild(std::string(family.wrapper), RectTransform::Fill());
     figure.*family.slot = wrapper;
-    for (const BodyPart& body : family.bodies)
-      figure.*body.slot = Layer(wrapper, std::string(body.field), "bodies/" + std::string(body.key));
+    // A body is its skin (tinted with the head's tone) under its outfit.
+    for (const BodyPart& body : family.bodies) {
+      View& skin = Layer(wrapper, std::string(body.field), "bodies/" + std::string(body.key) + "_skin");
+      // Until a head sets it (a headless gear preview), a middle tone.
+      skin.GetComponent<Image>()->color = Avatar::kHeadTones[1];
+      Kit::Picture(skin, "Outfit", "bodies/" + std::string(body.key), RectTransform::Fill());
+      figure.*body.slot = skin;
+    }
     View& gear = wrapper.CreateChild("Gear", RectTransform::Fill());
     for (const GearPart& piece : family.gear)
       figure.*piece.slot = Layer(gear, std::string(piece.key), "gear/" + std::string(piece.key));

@@ -18,14 +18,14 @@ void BuildHeader(View& root, GameManager& shell) {
   Kit::Panel(header, "Edge", RectTransform::Band(1, kOutline), kLine);
 
   Kit::IconButtonHandle inbox =
-      Kit::IconButton(header, "inboxComp", "icons/inbox", At({0, 0.5f}, {112, 112}, {kMargin, 0}, {0, 0.5f}));
+      Kit::IconButton(header, "inboxComp", "icons/inbox", At({0, 0.5f}, {kTouch, kTouch}, {kMargin, 0}, {0, 0.5f}));
   Kit::OnTap(inbox, shell, [&shell] { shell.OpenInbox(); });
   Kit::ImageHandle note = Kit::Picture(inbox, "newNewsNote", "icons/marker", At({1, 0}, {40, 40}, {4, -4}, {1, 0}), kLoss);
   shell.inboxComp = inbox.view;
   shell.newNewsNote = note.view;
 
   // The balance follows the held user for as long as the header lives.
-  CoinPill(header, At({0, 0.5f}, {340, 96}, {184, 0}, {0, 0.5f}), header.view);
+  CoinPill(header, At({0, 0.5f}, {340, 96}, {kMargin + kTouch + kGap, 0}, {0, 0.5f}), header.view);
 
   View& block = header.view.CreateChild("seasonWeekComp", At({1, 0.5f}, {420, 120}, {-kMargin, 0}, {1, 0.5f}));
   TextStyle season = Heading(kHeadingSize, kGold, HAlign::Right);

@@ -50,7 +50,7 @@ TabsComponent& BuildTabBar(View& root, GameManager& shell, View& content) {
     float width = kCanvasWidth / std::size(kTabs);
     Kit::Panel(marker, "Bar", At({0.5f, 0}, {width - 2 * kMargin, 8}, {0, 0}, {0.5f, 0}), kAccent, 4);
     Kit::Picture(marker, "Icon", t.icon, At({0.5f, 0}, {72, 72}, {0, 28}, {0.5f, 0}), kAccent);
-    TextStyle s = Style(kCaptionSize, kText, true, HAlign::Center);
+    TextStyle s = Style(kCaptionSize, kAccent, true, HAlign::Center);
     s.wrap = false;
     Kit::Label(marker, "Label", t.label, s, At({0.5f, 1}, {width, 48}, {0, -26}, {0.5f, 1}));
     marker.SetActive(false);
