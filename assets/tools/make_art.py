@@ -883,6 +883,8 @@ def icon(name):
         o.append(f'<path d="M24,24 L72,72 M72,24 L24,72" stroke="{TEXT}" stroke-width="11" stroke-linecap="round"/>')
     elif name == "back":
         o.append(f'<path d="M60,16 L28,48 L60,80" fill="none" stroke="{TEXT}" stroke-width="11" stroke-linecap="round" stroke-linejoin="round"/>')
+    elif name == "forward":
+        o.append(f'<path d="M36,16 L68,48 L36,80" fill="none" stroke="{TEXT}" stroke-width="11" stroke-linecap="round" stroke-linejoin="round"/>')
     elif name == "plus":
         o.append(f'<path d="M48,18 L48,78 M18,48 L78,48" stroke="{TEXT}" stroke-width="12" stroke-linecap="round"/>')
     elif name == "cards":
@@ -903,8 +905,8 @@ def icon(name):
 
 ICONS = ["style_highflyer", "style_powerhouse", "style_brawler", "style_technical", "trainer", "main_event",
          "world_title", "battle_belt", "medal_1", "medal_2", "medal_3", "coins", "inbox", "tab_roster",
-         "tab_training", "tab_store", "tab_community", "spinner", "check", "error", "close", "back", "marker",
-         "plus", "cards"]
+         "tab_training", "tab_store", "tab_community", "spinner", "check", "error", "close", "back", "forward",
+         "marker", "plus", "cards"]
 
 
 def write_head_tones(count):

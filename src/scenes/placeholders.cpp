@@ -2,7 +2,6 @@
 // under its own name and title. Building a screen replaces its line here with
 // the template in its area's scene file.
 #include "platform/view.h"
-#include "scenes/cards/my_cards_button.h"
 #include "scenes/kit/placement.h"
 #include "scenes/kit/theme.h"
 #include "scenes/screen_templates.h"
@@ -10,14 +9,6 @@
 #include "scenes/shows/show_host_buttons.h"
 
 namespace Templates {
-// Until the store is built, its frame holds the collection's "My Cards".
-Template StoreComponent() {
-  Template frame = PlaceholderScreen("StoreComponent", "Store", PlaceholderClose::Stays);
-  return Template("StoreComponent", [frame](View& root) {
-    frame.Build(root);
-    if (View* body = root.Find("Frame/Body")) MyCardsPanel(*body);
-  });
-}
 // Until the community screen is built, its frame holds the shows' "All Shows"
 // and "Recent Shows".
 Template CommunityComponent() {
@@ -31,7 +22,6 @@ Template CommunityComponent() {
 
 Template InboxComponent() { return PlaceholderScreen("InboxComponent", "Inbox"); }
 
-Template ChangeGearComponent() { return PlaceholderScreen("ChangeGearComponent", "Ring Gear"); }
 Template CutAPromoComponent() { return PlaceholderScreen("CutAPromoComponent", "Cut a Promo"); }
 Template PromoModal() { return PlaceholderScreen("PromoModal", "Promo"); }
 Template StandingsComponent() { return PlaceholderScreen("StandingsComponent", "Standings"); }

@@ -71,6 +71,7 @@ class CardScreensTest : public ::testing::Test {
                R"("beginning":"2025-01-06 00:00:00"})");
     peer.Reply("/api/news/checkNews", R"({"status":0,"new_news_length":0})");
     peer.Reply("/api/news/getNewsToNotify", R"({"status":0})");
+    peer.Reply("/api/gear/getGearPacks", R"({"status":0,"gear_packs":[]})");
     peer.Reply("/api/user/getCurrentBalance",
                R"({"status":0,"user":{"id":3,"name":"Bell Ringers","current_balance":{"new_balance":24000}}})");
     peer.Reply("/api/wrestler/getMyWrestlers",

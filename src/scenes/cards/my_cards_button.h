@@ -1,5 +1,5 @@
 #pragma once
-// The host button of the card collection, for the store's frame: "My Cards"
+// The host button of the card collection, for the store tab: "My Cards"
 // opens the collection over the shell's Panel through its own opener, placed
 // on `parent` beside the button.
 #include "platform/rect.h"
@@ -8,7 +8,3 @@
 class View;
 
 Kit::ButtonHandle MyCardsButton(View& parent, const RectTransform& rect);
-
-// A panel "MyCards" at the top of `body`: a heading, a line on what the
-// collection holds, and the "My Cards" button.
-View& MyCardsPanel(View& body);
