@@ -48,7 +48,9 @@ void StoreComponent::AttemptBuyMoveCardPack() {
   ExecuteCall<API::MoveCard::BuyMoveCardPack::Request>(
       *this,
       [this](Ptr<API::MoveCard::BuyMoveCardPack::Response> response) {
-        if (!response->cards) {
+        // A bought pack always holds cards: a reply without any (read as an
+        // empty list) has lost them.
+        if (!response->cards || response->cards->empty()) {
           OnServerFailure.Invoke();
           return;
         }
