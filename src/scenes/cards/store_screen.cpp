@@ -31,10 +31,10 @@ using Kit::Inset;
 namespace {
 constexpr float kContentWidth = kCanvasWidth - 2 * kMargin;
 constexpr float kPackTop = 32, kPackHeight = 440;
-constexpr float kCollectionTop = kPackTop + kPackHeight + kGap, kCollectionHeight = 168;
+constexpr float kCollectionTop = kPackTop + kPackHeight + kGap, kCollectionHeight = 200;
 constexpr float kGearHeadingTop = kCollectionTop + kCollectionHeight + kMargin;
 constexpr float kGearListTop = kGearHeadingTop + 72;
-constexpr float kGearRowHeight = 340;
+constexpr float kGearRowHeight = 380;
 
 const std::string kCardPackDescription = std::to_string(kCardPackSize) +
                                          " move cards of any style, now and then a finisher. "
@@ -71,8 +71,8 @@ void BuildCollection(View& root) {
   Kit::ImageHandle panel =
       Kit::Panel(root, "MyCards", At({0, 0}, {kContentWidth, kCollectionHeight}, {kMargin, kCollectionTop}, {0, 0}), kSurface,
                  kPanelRadius);
-  Kit::Label(panel, "Heading", "Your collection", Heading(kBodySize, kText), At({0, 0}, {520, 56}, {40, 28}, {0, 0}));
-  Kit::Label(panel, "Hint", "View and merge your cards", Small(), At({0, 0}, {520, 48}, {40, 92}, {0, 0}));
+  Kit::Label(panel, "Heading", "Your collection", Heading(kBodySize, kText), At({0, 0}, {520, 56}, {40, 40}, {0, 0}));
+  Kit::Label(panel, "Hint", "View and merge your cards", Small(), At({0, 0}, {520, 48}, {40, 108}, {0, 0}));
   MyCardsButton(panel, At({1, 0.5f}, {340, kButtonHeight}, {-24, 0}, {1, 0.5f}));
 }
 
