@@ -28,7 +28,7 @@
 #include "screens/shows/show_card_details_component.h"
 
 namespace {
-const std::string kCommunity = "TabContent/CommunityComponent(Clone)/Frame/Body/ShowButtons";
+const std::string kCommunity = "TabContent/CommunityComponent(Clone)/ShowButtons";
 const std::string kRecent = "Panel/RecentShowsModal(Clone)";
 const std::string kRecentRow = kRecent + "/Frame/Panel/Body/RenderRecentShows/Content/RecentShow(Clone)";
 const std::string kDetails = "Panel/ShowCardDetailsComponent(Clone)";
