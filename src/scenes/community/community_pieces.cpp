@@ -26,7 +26,7 @@ Ref<View> ChampionFigure(View& parent, std::string name, const RectTransform& re
 namespace {
 constexpr float kRowHeight = 264, kFigureW = 160, kFigureH = 240;
 constexpr float kTextX = kGap + kFigureW + kGap;
-constexpr float kWatchW = 220, kWatchH = 96;
+constexpr float kWatchW = 220, kWatchH = kTouch;
 
 // A caption ("WON") and its value on one line of the text column.
 Ref<Text> InfoLine(View& root, const char* caption, const char* field, float top) {

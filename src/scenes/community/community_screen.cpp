@@ -80,7 +80,9 @@ HolderViews Holder(View& root, const char* name, const char* title, const char* 
                                       kSurface, kPanelRadius, kLine, kOutline);
   Kit::OnTap(TapArea(panel, champion == 1 ? "ShowWorldChampionshipHistory" : "ShowBattleBeltHistory"), owner, open);
   Kit::Picture(panel, "Icon", icon, At({0, 0}, {56, 56}, {kGap, 20}, {0, 0}));
-  Kit::Label(panel, "Title", title, Heading(kCaptionSize, kGold), Strip(28, 40, kGap + 56 + 12, kGap));
+  TextStyle t = Heading(kCaptionSize, kGold);
+  t.letterSpacing = 1;  // "WORLD CHAMPION" fits the half width
+  Kit::Label(panel, "Title", title, t, Strip(28, 40, kGap + 56 + 12, kGap));
   const RectTransform figure = At({0.5f, 0}, {200, 300}, {0, 84}, {0.5f, 0});
   HolderViews v;
   v.vacant = Kit::Picture(panel, std::string(champion == 1 ? "worldChampionVacant" : "battleChampionVacant"),
@@ -211,10 +213,11 @@ CommunityScreen BuildCommunityScreen(View& root) {
 
   // "All Shows" and "Recent Shows", then "Standings", on one line.
   const float showButtonsWidth = 2 * kSlotWidth + kGap;
-  AddShowHostButtons(root, At({0, 0}, {showButtonsWidth, kButtonHeight}, {kMargin, kButtonsTop}, {0, 0}));
+  ShowHostButtons shows = AddShowHostButtons(root, At({0, 0}, {showButtonsWidth, kButtonHeight}, {kMargin, kButtonsTop}, {0, 0}));
   Kit::ButtonHandle standingsButton = Kit::SecondaryButton(
       root, "OpenStandingsModal", "Standings", At({0, 0}, {kSlotWidth, kButtonHeight}, {kMargin + showButtonsWidth + kGap, kButtonsTop}, {0, 0}));
   Kit::OnTap(standingsButton, standings, [&standings] { standings.Open(); });
+  for (Kit::ButtonHandle* b : {&shows.allShows, &shows.recentShows, &standingsButton}) b->label.text.style.size = kSmallSize;
 
   HistoryViews worldHistory = HistoryPopUp(root, "worldChampionHistoryModal", "World Championship", 1, screen,
                                                     [&screen] { screen.HideWorldChampionshipHistory(); }, 2 * 280 + 2 * kGap);

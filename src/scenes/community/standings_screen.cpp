@@ -27,7 +27,7 @@ using Kit::Strip;
 
 namespace {
 constexpr float kWidth = kCanvasWidth - 2 * kMargin;
-constexpr float kSwitchTop = 32, kSwitchHeight = 112, kSwitchGap = kGap;
+constexpr float kSwitchTop = 32, kSwitchHeight = kTouch + 16, kSwitchGap = kGap;
 constexpr float kListTop = kSwitchTop + 2 * kSwitchHeight + kSwitchGap + kMargin;
 constexpr float kRankSize = 96;
 

@@ -11,7 +11,7 @@
 
 using namespace Theme;
 
-void AddShowHostButtons(View& parent, const RectTransform& rect) {
+ShowHostButtons AddShowHostButtons(View& parent, const RectTransform& rect) {
   View& row = parent.CreateChild("ShowButtons", rect);
   OpenAllShowsModal& all = row.AddComponent<OpenAllShowsModal>();
   OpenRecentShowsModal& recent = row.AddComponent<OpenRecentShowsModal>();
@@ -33,4 +33,5 @@ void AddShowHostButtons(View& parent, const RectTransform& rect) {
   Kit::ButtonHandle recentButton = Kit::PrimaryButton(row, "OpenRecentShowsModal", "Recent Shows", right);
   Kit::OnTap(allButton, all, [&all] { all.Open(); });
   Kit::OnTap(recentButton, recent, [&recent] { recent.Open(); });
+  return {allButton, recentButton};
 }

@@ -4,7 +4,11 @@
 // the shell's Panel). Views: "ShowButtons" holding "OpenAllShowsModal" and
 // "OpenRecentShowsModal".
 #include "platform/rect.h"
+#include "scenes/kit/kit.h"
 
 class View;
 
-void AddShowHostButtons(View& parent, const RectTransform& rect);
+struct ShowHostButtons {
+  Kit::ButtonHandle allShows, recentShows;
+};
+ShowHostButtons AddShowHostButtons(View& parent, const RectTransform& rect);
