@@ -377,7 +377,10 @@ def head(i):
 
 
 # ---------------------------------------------------------------------------
-# Move pictures: a burst and a motif, 240 x 240.
+# Move pictures, 240 x 240: two simplified figures caught in the move, the
+# attacker in white and the one taking it in dark steel, over a burst in the
+# move's style colour. Each move has its own pose; the family (strike, slam,
+# aerial, submission) sets where the two stand and how the impact reads.
 def motif(kind, c):
     d = dark(c, 0.3)
     w = "#FFFFFF"
@@ -420,22 +423,162 @@ def motif(kind, c):
             f'<path d="M70,72 L60,44 M120,70 L120,36 M170,72 L180,44" stroke="{w}" stroke-width="10" stroke-linecap="round"/>')
 
 
-MOTIFS = ["fist", "boot", "bolt", "arc", "slam", "spiral", "spear", "chop", "star", "knot", "flip", "splash"]
+
+def _dir(deg):
+    """A unit step at `deg` degrees: 0 is up, 90 is right, 180 is down."""
+    a = math.radians(deg)
+    return math.sin(a), -math.cos(a)
+
+
+def _step(p, deg, length):
+    dx, dy = _dir(deg)
+    return p[0] + dx * length, p[1] + dy * length
+
+
+def pose_figure(p, colour, trim):
+    """A figure from a pose: hip (x, y), torso angle, and each limb as two
+    angles (upper, lower): left arm, right arm, left leg, right leg."""
+    hip = (p["x"], p["y"])
+    neck = _step(hip, p["t"], 46)
+    head = _step(neck, p["t"], 22)
+    parts = []
+    for a1, a2 in (p["ll"], p["rl"]):
+        knee = _step(hip, a1, 32)
+        foot = _step(knee, a2, 32)
+        parts.append(f"M{hip[0]:.1f},{hip[1]:.1f} L{knee[0]:.1f},{knee[1]:.1f} L{foot[0]:.1f},{foot[1]:.1f}")
+    legs = " ".join(parts)
+    parts = []
+    for a1, a2 in (p["la"], p["ra"]):
+        elbow = _step(neck, a1, 26)
+        hand = _step(elbow, a2, 26)
+        parts.append(f"M{neck[0]:.1f},{neck[1]:.1f} L{elbow[0]:.1f},{elbow[1]:.1f} L{hand[0]:.1f},{hand[1]:.1f}")
+    arms = " ".join(parts)
+    waist = _step(hip, p["t"], 10)
+    return (f'<path d="{legs}" fill="none" stroke="{colour}" stroke-width="15" stroke-linecap="round" stroke-linejoin="round"/>'
+            f'<path d="M{hip[0]:.1f},{hip[1]:.1f} L{neck[0]:.1f},{neck[1]:.1f}" stroke="{colour}" stroke-width="26" stroke-linecap="round"/>'
+            f'<path d="M{hip[0]:.1f},{hip[1]:.1f} L{waist[0]:.1f},{waist[1]:.1f}" stroke="{trim}" stroke-width="26" stroke-linecap="round"/>'
+            f'<path d="{arms}" fill="none" stroke="{colour}" stroke-width="13" stroke-linecap="round" stroke-linejoin="round"/>'
+            f'<circle cx="{head[0]:.1f}" cy="{head[1]:.1f}" r="15" fill="{colour}"/>')
+
+
+def P(x, y, t, la, ra, ll, rl):
+    return dict(x=x, y=y, t=t, la=la, ra=ra, ll=ll, rl=rl)
+
+
+# Standing, facing right; the one taking the move faces left.
+STAND_R = dict(la=(150, 170), ra=(200, 190), ll=(190, 180), rl=(170, 180))
+MAT = 206
+# Per move (catalogue order): family, attacker pose, defender pose, impact point.
+MOVES = [
+    # 1 Flying Forearm: airborne, forearm first into a reeling opponent.
+    ("strike", P(88, 108, 70, (60, 40), (100, 90), (230, 200), (250, 220)),
+     P(170, 150, 25, (20, 340), (60, 20), (200, 180), (165, 180)), (150, 88)),
+    # 2 Big Boot: a leg raised straight to the jaw.
+    ("strike", P(78, 150, -12, (200, 230), (170, 200), (190, 180), (80, 85)),
+     P(168, 150, 28, (340, 20), (40, 60), (200, 185), (165, 175)), (140, 92)),
+    # 3 Haymaker: a wide right hand.
+    ("strike", P(80, 150, 18, (230, 170), (70, 95), (205, 180), (155, 180)),
+     P(164, 150, 34, (330, 300), (30, 40), (205, 185), (160, 170)), (140, 84)),
+    # 4 German Suplex: bridged back, the opponent turned over behind.
+    ("slam", P(150, 176, -70, (300, 330), (280, 300), (150, 180), (140, 175)),
+     P(80, 118, 200, (120, 150), (240, 210), (20, 10), (350, 340)), (60, 196)),
+    # 5 Hurricanrana: legs scissored round the head, flipping over.
+    ("aerial", P(132, 78, 160, (200, 230), (150, 170), (300, 250), (60, 110)),
+     P(118, 160, 30, (320, 350), (60, 30), (200, 180), (165, 180)), (124, 104)),
+    # 6 Spinebuster: caught flat in mid-air, driven down.
+    ("slam", P(92, 156, 50, (90, 130), (110, 150), (200, 180), (160, 190)),
+     P(150, 120, 270, (200, 240), (320, 300), (80, 100), (100, 80)), (150, 176)),
+    # 7 Spear: a shoulder driven low through the middle.
+    ("strike", P(84, 150, 96, (70, 80), (110, 90), (250, 230), (220, 250)),
+     P(162, 148, 40, (330, 290), (20, 60), (200, 180), (160, 175)), (150, 148)),
+    # 8 Knife-Edge Chop: an open hand across the chest.
+    ("strike", P(82, 150, 4, (210, 180), (96, 80), (190, 180), (160, 180)),
+     P(160, 150, 16, (220, 190), (140, 180), (200, 180), (170, 180)), (148, 112)),
+    # 9 Shooting Star Press: a backflip from the top onto a fallen opponent.
+    ("aerial", P(112, 70, 210, (280, 320), (130, 170), (20, 60), (340, 20)),
+     P(120, 196, 270, (250, 290), (300, 270), (90, 100), (85, 85)), (112, 150)),
+    # 10 Bear Hug: lifted and crushed, arms flailing.
+    ("submission", P(100, 156, 10, (100, 150), (80, 140), (195, 180), (165, 180)),
+     P(138, 134, -24, (330, 300), (40, 10), (195, 210), (175, 190)), (120, 110)),
+    # 11 Back Body Drop: flipped high over the back.
+    ("slam", P(100, 164, 60, (120, 170), (140, 190), (200, 180), (150, 175)),
+     P(126, 70, 150, (250, 210), (100, 60), (330, 300), (10, 340)), (110, 110)),
+    # 12 Diving Headbutt: flying head first at a fallen opponent.
+    ("aerial", P(86, 92, 118, (220, 250), (260, 280), (290, 300), (270, 290)),
+     P(140, 196, 90, (70, 100), (110, 90), (280, 270), (265, 275)), (150, 160)),
+    # 13 Hammer Fist: both fists brought down on a bent-over back.
+    ("strike", P(84, 150, 8, (40, 120), (20, 110), (195, 180), (165, 180)),
+     P(150, 160, -80, (200, 190), (160, 170), (200, 180), (170, 180)), (110, 126)),
+    # 14 Curb Stomp: a boot on the back of the head.
+    ("slam", P(96, 142, 10, (120, 160), (210, 240), (200, 180), (120, 170)),
+     P(140, 196, 270, (200, 170), (230, 190), (90, 80), (100, 90)), (112, 188)),
+    # 15 Snap Suplex: straight up and over.
+    ("slam", P(110, 158, -16, (10, 350), (330, 340), (195, 180), (160, 175)),
+     P(112, 64, 175, (120, 100), (240, 260), (20, 10), (350, 340)), (100, 104)),
+    # 16 Moonsault: a backward somersault over the fallen one.
+    ("aerial", P(104, 62, 235, (330, 10), (200, 160), (60, 20), (30, 0)),
+     P(124, 196, 270, (240, 270), (290, 260), (95, 90), (80, 85)), (124, 140)),
+    # 17 Powerbomb: sat high on the shoulders, about to come down.
+    ("slam", P(112, 160, 0, (20, 40), (340, 320), (200, 180), (160, 180)),
+     P(118, 74, 200, (210, 170), (150, 190), (70, 140), (300, 220)), (118, 96)),
+    # 18 Spinning Backfist: turned about, the back of the fist lands.
+    ("strike", P(86, 150, -8, (250, 200), (80, 70), (200, 190), (160, 180)),
+     P(166, 152, 30, (350, 320), (60, 90), (205, 185), (165, 180)), (146, 94)),
+    # 19 Dragon Screw: the leg grabbed and the body spun down.
+    ("submission", P(84, 166, 40, (110, 100), (130, 120), (180, 90), (160, 180)),
+     P(156, 160, 250, (200, 160), (320, 290), (100, 120), (60, 30)), (130, 168)),
+    # 20 Enzuigiri: a jumping kick to the back of the head.
+    ("aerial", P(96, 112, 240, (300, 330), (180, 210), (40, 80), (80, 60)),
+     P(166, 150, 30, (330, 0), (30, 60), (200, 180), (165, 175)), (152, 92)),
+    # 21 Gorilla Press: held flat overhead at arms' length.
+    ("slam", P(112, 166, 0, (15, 5), (345, 355), (195, 180), (165, 180)),
+     P(116, 64, 90, (10, 30), (170, 150), (100, 120), (80, 60)), (116, 82)),
+    # 22 Pile Driver: upside down, head between the knees.
+    ("slam", P(112, 140, 0, (160, 200), (200, 160), (200, 185), (160, 175)),
+     P(118, 150, 182, (120, 150), (240, 210), (10, 20), (350, 340)), (116, 188)),
+    # 23 Sharpshooter: legs bent back over a face-down opponent.
+    ("submission", P(132, 150, -20, (230, 220), (200, 230), (190, 180), (160, 180)),
+     P(110, 196, 270, (220, 250), (300, 280), (70, 20), (60, 10)), (150, 160)),
+    # 24 Frog Splash: spread out high, coming down flat.
+    ("aerial", P(118, 72, 100, (20, 60), (160, 130), (230, 200), (300, 250)),
+     P(118, 196, 270, (230, 260), (300, 280), (90, 100), (85, 90)), (118, 140)),
+]
+
+
+def impact(x, y, colour, family):
+    if family == "strike":
+        return (f'<polygon points="{star(x, y, 24, 9, 8)}" fill="{GOLD}"/>'
+                f'<polygon points="{star(x, y, 11, 5, 8)}" fill="#FFFFFF"/>')
+    if family == "slam":
+        return (f'<path d="M{x - 40},{MAT - 6} Q{x},{MAT - 30} {x + 40},{MAT - 6}" fill="none" stroke="{GOLD}" stroke-width="6" stroke-linecap="round"/>'
+                f'<path d="M{x - 26},{MAT - 20} L{x - 36},{MAT - 36} M{x + 26},{MAT - 20} L{x + 36},{MAT - 36} M{x},{MAT - 26} L{x},{MAT - 44}" '
+                f'stroke="{GOLD}" stroke-width="6" stroke-linecap="round"/>')
+    if family == "aerial":
+        return (f'<path d="M{x - 6},{y - 60} Q{x - 50},{y - 40} {x - 40},{y}" fill="none" stroke="#FFFFFF" stroke-width="5" '
+                f'stroke-linecap="round" stroke-dasharray="2 12" opacity="0.8"/>'
+                f'<polygon points="{star(x, y, 16, 7, 5)}" fill="{GOLD}"/>')
+    return (f'<circle cx="{x}" cy="{y}" r="22" fill="none" stroke="{GOLD}" stroke-width="6" stroke-dasharray="10 8"/>'
+            f'<circle cx="{x}" cy="{y}" r="7" fill="{GOLD}"/>')
 
 
 def move_picture(n):
-    # The second dozen shifts the colours and mirrors the motif, so no two match.
-    second = (n - 1) // len(MOTIFS)
-    c = STYLE_COLOURS[(n - 1 + second) % 4]
-    kind = MOTIFS[(n - 1) % len(MOTIFS)]
-    mirror = ' transform="translate(240 0) scale(-1 1)"' if second else ""
-    burst_pts = 8 + (n % 3) * 2
-    grads = rad("g", light(c, 0.2), c, 0.95, 0.0)
-    body = (f'<circle cx="120" cy="120" r="116" fill="url(#g)"/>'
-            f'<polygon points="{star(120, 120, 112, 70, burst_pts, n * 0.3)}" fill="{c}" opacity="0.55"/>'
-            f'<g{mirror}><g transform="translate(8 10)" opacity="0.35">{motif(kind, "#000000").replace("#FFFFFF", "#000000")}</g>'
-            f'{motif(kind, c)}</g>')
-    return svg(240, 240, body, grads)
+    family, attacker, defender, (ix, iy) = MOVES[n - 1]
+    # The colour of the move's style in the local server's catalogue: the
+    # styles cycle, one step on for the second dozen.
+    c = STYLE_COLOURS[(n - 1 + (n - 1) // 12) % 4]
+    grads = lin("bg", light(c, 0.1), dark(c, 0.55)) + rad("g", "#FFFFFF", "#FFFFFF", 0.35, 0.0)
+    rays = 8 + n % 5
+    body = [f'<rect x="0" y="0" width="240" height="240" rx="18" fill="url(#bg)"/>',
+            f'<polygon points="{star(120, 112, 180, 60, rays, n * 0.37)}" fill="#FFFFFF" opacity="0.07"/>',
+            f'<ellipse cx="{ix}" cy="{iy}" rx="90" ry="80" fill="url(#g)"/>',
+            f'<rect x="0" y="{MAT}" width="240" height="{240 - MAT}" rx="18" fill="{dark(c, 0.65)}"/>',
+            f'<rect x="0" y="{MAT}" width="240" height="5" fill="#FFFFFF" opacity="0.35"/>']
+    figures = pose_figure(defender, "#2A2F48", dark(c, 0.2)) + pose_figure(attacker, "#FFFFFF", c)
+    body.append(f'<g transform="translate(5 6)" opacity="0.3">{figures.replace("#FFFFFF", "#000000").replace("#2A2F48", "#000000")}</g>')
+    body.append(pose_figure(defender, "#2A2F48", dark(c, 0.2)))
+    body.append(pose_figure(attacker, "#FFFFFF", c))
+    body.append(impact(ix, iy, c, family))
+    return svg(240, 240, "".join(body), grads)
 
 
 # ---------------------------------------------------------------------------
@@ -713,55 +856,228 @@ def spotlights(w, h, colour, n=3, op=0.22):
     return "".join(o)
 
 
-def ring(w, y, colour, scale=1.0):
-    """A wrestling ring seen from the crowd, centred at x = w / 2, apron top at y."""
+def ring(w, y, colour, scale=1.0, skirt="pleats"):
+    """A wrestling ring seen from the crowd, centred at x = w / 2, the mat's
+    front edge at y + 60: four posts with turnbuckle pads, three ropes on each
+    side, the canvas with its centre mark, the apron and a skirt of `skirt`
+    (pleats, stripes or stars)."""
     s = scale
     half = 200 * s
     cx = w / 2
-    o = [f'<polygon points="{cx - half},{y} {cx + half},{y} {cx + half + 40 * s},{y + 60 * s} {cx - half - 40 * s},{y + 60 * s}" fill="#D9DCE6"/>',
-         f'<rect x="{cx - half - 40 * s}" y="{y + 60 * s}" width="{2 * half + 80 * s}" height="{50 * s}" fill="{colour}"/>',
-         f'<rect x="{cx - half - 40 * s}" y="{y + 60 * s}" width="{2 * half + 80 * s}" height="{10 * s}" fill="#FFFFFF" opacity="0.25"/>']
-    for side in (-1, 1):
-        o.append(f'<rect x="{cx + side * (half + 20 * s) - 8 * s}" y="{y - 110 * s}" width="{16 * s}" height="{170 * s}" rx="{6 * s}" fill="#C9CFDF"/>')
+    front_l, front_r = cx - half - 20 * s, cx + half + 20 * s
+    back_l, back_r = cx - half * 0.78, cx + half * 0.78
+    post, steel = "#C9CFDF", "#8A91A8"
+    rope_y = [y - 100 * s + k * 32 * s for k in range(3)]
+    back_y = [y - 78 * s + k * 22 * s for k in range(3)]
+    o = []
+    # Back posts and ropes, behind the canvas.
+    for x in (back_l, back_r):
+        o.append(f'<rect x="{x - 6 * s:.1f}" y="{y - 88 * s:.1f}" width="{12 * s:.1f}" height="{90 * s:.1f}" rx="{4 * s:.1f}" fill="{steel}"/>')
+    for k, yy in enumerate(back_y):
+        o.append(limb(round(back_l, 1), round(yy, 1), round(back_r, 1), round(yy, 1), max(4, 4 * s), ACCENT if k == 1 else "#B8BDCC"))
+    # The canvas and its centre mark.
+    o.append(f'<polygon points="{back_l - 10 * s:.1f},{y:.1f} {back_r + 10 * s:.1f},{y:.1f} {cx + half + 40 * s:.1f},{y + 60 * s:.1f} '
+             f'{cx - half - 40 * s:.1f},{y + 60 * s:.1f}" fill="#D9DCE6"/>')
+    o.append(f'<polygon points="{back_l - 10 * s:.1f},{y:.1f} {back_r + 10 * s:.1f},{y:.1f} {back_r + 4 * s:.1f},{y + 8 * s:.1f} '
+             f'{back_l - 4 * s:.1f},{y + 8 * s:.1f}" fill="#FFFFFF" opacity="0.5"/>')
+    o.append(f'<ellipse cx="{cx:.1f}" cy="{y + 32 * s:.1f}" rx="{70 * s:.1f}" ry="{16 * s:.1f}" fill="{colour}" opacity="0.35"/>')
+    # Side ropes from the back posts to the front ones.
     for k in range(3):
-        yy = y - 100 * s + k * 34 * s
-        o.append(limb(cx - half - 20 * s, yy, cx + half + 20 * s, yy, max(4, 6 * s), ACCENT if k == 1 else "#F2F3F7"))
+        o.append(limb(round(back_l, 1), round(back_y[k], 1), round(front_l, 1), round(rope_y[k], 1), max(4, 5 * s), "#E6E8EF"))
+        o.append(limb(round(back_r, 1), round(back_y[k], 1), round(front_r, 1), round(rope_y[k], 1), max(4, 5 * s), "#E6E8EF"))
+    # The apron's edge and the skirt below it.
+    ax, aw = cx - half - 40 * s, 2 * half + 80 * s
+    o.append(f'<rect x="{ax:.1f}" y="{y + 60 * s:.1f}" width="{aw:.1f}" height="{14 * s:.1f}" fill="{dark(colour, 0.45)}"/>')
+    o.append(f'<rect x="{ax:.1f}" y="{y + 74 * s:.1f}" width="{aw:.1f}" height="{66 * s:.1f}" fill="{colour}"/>')
+    o.append(f'<rect x="{ax:.1f}" y="{y + 74 * s:.1f}" width="{aw:.1f}" height="{8 * s:.1f}" fill="#FFFFFF" opacity="0.25"/>')
+    if skirt == "pleats":
+        for k in range(1, int(aw / (24 * s))):
+            x = ax + k * 24 * s
+            o.append(f'<rect x="{x - 2 * s:.1f}" y="{y + 82 * s:.1f}" width="{4 * s:.1f}" height="{58 * s:.1f}" fill="#000000" opacity="0.18"/>')
+    elif skirt == "stripes":
+        for k, op in ((0, 0.3), (1, 0.15)):
+            o.append(f'<rect x="{ax:.1f}" y="{y + (96 + k * 18) * s:.1f}" width="{aw:.1f}" height="{8 * s:.1f}" fill="#FFFFFF" opacity="{op}"/>')
+    else:
+        for k in range(7):
+            x = ax + aw * (k + 0.5) / 7
+            o.append(f'<polygon points="{star(round(x, 1), round(y + 110 * s, 1), 9 * s, 4 * s, 5)}" fill="#FFFFFF" opacity="0.35"/>')
+    # The skirt's centre plate.
+    o.append(f'<rect x="{cx - 56 * s:.1f}" y="{y + 90 * s:.1f}" width="{112 * s:.1f}" height="{38 * s:.1f}" rx="{10 * s:.1f}" fill="{ARENA}"/>')
+    o.append(f'<polygon points="{star(cx, round(y + 109 * s, 1), 14 * s, 6 * s, 5)}" fill="{GOLD}"/>')
+    o.append(f'<rect x="{ax:.1f}" y="{y + 136 * s:.1f}" width="{aw:.1f}" height="{4 * s:.1f}" fill="#000000" opacity="0.35"/>')
+    # Front posts with a turnbuckle pad at every rope, then the front ropes.
+    for x in (front_l, front_r):
+        o.append(f'<rect x="{x - 9 * s:.1f}" y="{y - 112 * s:.1f}" width="{18 * s:.1f}" height="{186 * s:.1f}" rx="{6 * s:.1f}" fill="{post}"/>')
+        o.append(f'<rect x="{x - 6 * s:.1f}" y="{y - 108 * s:.1f}" width="{5 * s:.1f}" height="{176 * s:.1f}" rx="{2 * s:.1f}" fill="#FFFFFF" opacity="0.45"/>')
+    for k in range(3):
+        o.append(limb(round(front_l, 1), round(rope_y[k], 1), round(front_r, 1), round(rope_y[k], 1), max(4, 6 * s),
+                      ACCENT if k == 1 else "#F2F3F7"))
+    for x in (front_l, front_r):
+        for k, yy in enumerate(rope_y):
+            pad = colour if k != 1 else "#F2F3F7"
+            o.append(f'<rect x="{x - 13 * s:.1f}" y="{yy - 11 * s:.1f}" width="{26 * s:.1f}" height="{22 * s:.1f}" rx="{7 * s:.1f}" fill="{pad}"/>')
+            o.append(f'<rect x="{x - 11 * s:.1f}" y="{yy - 9 * s:.1f}" width="{22 * s:.1f}" height="{6 * s:.1f}" rx="{3 * s:.1f}" fill="#FFFFFF" opacity="0.35"/>')
     return "".join(o)
 
 
-SHOW_COLOURS = [(ACCENT, "#3A0E12"), (HIGHFLYER, "#0B2340"), (GOLD, "#3A2A08"),
-                (TECHNICAL, "#1E1240"), (GAIN, "#0B2E1A"), (BRAWLER, "#3A1E08")]
+def emblem(kind, cx, cy, r, c):
+    """A show's emblem, `r` about its half size."""
+    if kind == "star":
+        return f'<polygon points="{star(cx, cy, r, r * 0.42, 5)}" fill="{c}"/>'
+    if kind == "crown":
+        return (f'<polygon points="{cx - r},{cy + r * 0.6} {cx - r},{cy - r * 0.5} {cx - r * 0.5},{cy} {cx},{cy - r} '
+                f'{cx + r * 0.5},{cy} {cx + r},{cy - r * 0.5} {cx + r},{cy + r * 0.6}" fill="{c}"/>'
+                f'<rect x="{cx - r}" y="{cy + r * 0.6}" width="{2 * r}" height="{r * 0.25}" rx="3" fill="{GOLD}"/>')
+    if kind == "bolt":
+        return (f'<polygon points="{cx + r * 0.3},{cy - r} {cx - r * 0.6},{cy + r * 0.15} {cx - r * 0.05},{cy + r * 0.15} '
+                f'{cx - r * 0.3},{cy + r} {cx + r * 0.65},{cy - r * 0.25} {cx + r * 0.1},{cy - r * 0.25} {cx + r * 0.5},{cy - r}" fill="{c}"/>')
+    if kind == "flame":
+        return (f'<path d="M{cx},{cy + r} Q{cx - r},{cy + r * 0.8} {cx - r * 0.6},{cy} Q{cx - r * 0.3},{cy + r * 0.3} {cx - r * 0.2},{cy + r * 0.1} '
+                f'Q{cx - r * 0.3},{cy - r * 0.6} {cx + r * 0.1},{cy - r} Q{cx + r * 0.1},{cy - r * 0.4} {cx + r * 0.5},{cy - r * 0.1} '
+                f'Q{cx + r},{cy + r * 0.6} {cx},{cy + r} Z" fill="{c}"/>')
+    if kind == "shield":
+        return f'<path d="M{cx - r},{cy - r * 0.8} L{cx + r},{cy - r * 0.8} L{cx + r * 0.9},{cy + r * 0.1} Q{cx},{cy + r * 1.1} {cx},{cy + r * 1.1} Q{cx},{cy + r * 1.1} {cx - r * 0.9},{cy + r * 0.1} Z" fill="{c}"/>'
+    if kind == "diamond":
+        return (f'<polygon points="{cx},{cy - r} {cx + r * 0.8},{cy - r * 0.1} {cx},{cy + r} {cx - r * 0.8},{cy - r * 0.1}" fill="{c}"/>'
+                f'<polygon points="{cx},{cy - r} {cx + r * 0.8},{cy - r * 0.1} {cx},{cy - r * 0.1}" fill="#FFFFFF" opacity="0.3"/>')
+    if kind == "sun":
+        return (f'<polygon points="{star(cx, cy, r, r * 0.62, 12)}" fill="{c}" opacity="0.7"/>'
+                f'<circle cx="{cx}" cy="{cy}" r="{r * 0.5:.1f}" fill="{c}"/>')
+    if kind == "snow":
+        return "".join(limb(round(cx - r * math.cos(a), 1), round(cy - r * math.sin(a), 1), round(cx + r * math.cos(a), 1),
+                            round(cy + r * math.sin(a), 1), max(5, r * 0.18), c) for a in (0, math.pi / 3, 2 * math.pi / 3))
+    if kind == "moon":
+        return (f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{c}"/>'
+                f'<circle cx="{cx + r * 0.45:.1f}" cy="{cy - r * 0.25:.1f}" r="{r * 0.8:.1f}" fill="{ARENA}" opacity="0.9"/>')
+    if kind == "mountain":
+        return (f'<polygon points="{cx - r * 1.2},{cy + r * 0.8} {cx - r * 0.3},{cy - r} {cx + r * 0.2},{cy - r * 0.1} '
+                f'{cx + r * 0.55},{cy - r * 0.6} {cx + r * 1.2},{cy + r * 0.8}" fill="{c}"/>'
+                f'<polygon points="{cx - r * 0.55},{cy - r * 0.5} {cx - r * 0.3},{cy - r} {cx - r * 0.05},{cy - r * 0.5}" fill="#FFFFFF"/>')
+    if kind == "wings":
+        out = []
+        for side in (-1, 1):
+            for k in range(3):
+                out.append(f'<path d="M{cx},{cy} Q{cx + side * r * (0.6 + k * 0.3)},{cy - r * (1 - k * 0.3)} '
+                           f'{cx + side * r * (1.1 + k * 0.1)},{cy - r * (0.6 - k * 0.5)}" fill="none" stroke="{c}" '
+                           f'stroke-width="{max(5, r * 0.2):.1f}" stroke-linecap="round"/>')
+        return "".join(out) + f'<circle cx="{cx}" cy="{cy}" r="{r * 0.25:.1f}" fill="{GOLD}"/>'
+    if kind == "skull":
+        return (f'<ellipse cx="{cx}" cy="{cy - r * 0.15}" rx="{r * 0.8}" ry="{r * 0.75}" fill="{c}"/>'
+                f'<rect x="{cx - r * 0.45}" y="{cy + r * 0.4}" width="{r * 0.9}" height="{r * 0.45}" rx="4" fill="{c}"/>'
+                f'<circle cx="{cx - r * 0.3}" cy="{cy - r * 0.1}" r="{r * 0.2}" fill="{ARENA}"/>'
+                f'<circle cx="{cx + r * 0.3}" cy="{cy - r * 0.1}" r="{r * 0.2}" fill="{ARENA}"/>')
+    if kind == "trophy":
+        return (f'<path d="M{cx - r * 0.7},{cy - r} L{cx + r * 0.7},{cy - r} Q{cx + r * 0.7},{cy + r * 0.2} {cx},{cy + r * 0.3} '
+                f'Q{cx - r * 0.7},{cy + r * 0.2} {cx - r * 0.7},{cy - r} Z" fill="{c}"/>'
+                f'<rect x="{cx - r * 0.12}" y="{cy + r * 0.3}" width="{r * 0.24}" height="{r * 0.4}" fill="{c}"/>'
+                f'<rect x="{cx - r * 0.5}" y="{cy + r * 0.7}" width="{r}" height="{r * 0.25}" rx="3" fill="{GOLD}"/>'
+                f'<path d="M{cx - r * 0.7},{cy - r * 0.7} Q{cx - r * 1.1},{cy - r * 0.6} {cx - r * 0.6},{cy - r * 0.1}" fill="none" stroke="{c}" stroke-width="{max(4, r * 0.12):.1f}"/>'
+                f'<path d="M{cx + r * 0.7},{cy - r * 0.7} Q{cx + r * 1.1},{cy - r * 0.6} {cx + r * 0.6},{cy - r * 0.1}" fill="none" stroke="{c}" stroke-width="{max(4, r * 0.12):.1f}"/>')
+    if kind == "hexagon":
+        pts = " ".join(f"{cx + r * math.cos(math.pi / 3 * k):.1f},{cy + r * math.sin(math.pi / 3 * k):.1f}" for k in range(6))
+        return (f'<polygon points="{pts}" fill="none" stroke="{c}" stroke-width="{max(5, r * 0.16):.1f}"/>'
+                f'<path d="M{cx - r * 0.5},{cy - r * 0.6} L{cx - r * 0.5},{cy + r * 0.6} M{cx},{cy - r * 0.85} L{cx},{cy + r * 0.85} '
+                f'M{cx + r * 0.5},{cy - r * 0.6} L{cx + r * 0.5},{cy + r * 0.6}" stroke="{c}" stroke-width="{max(4, r * 0.1):.1f}"/>')
+    if kind == "wave":
+        return (f'<path d="M{cx - r},{cy + r * 0.3} Q{cx - r * 0.5},{cy - r * 0.5} {cx},{cy + r * 0.3} Q{cx + r * 0.5},{cy + r * 1.1} {cx + r},{cy + r * 0.3}" '
+                f'fill="none" stroke="{c}" stroke-width="{max(6, r * 0.22):.1f}" stroke-linecap="round"/>'
+                f'<path d="M{cx - r},{cy - r * 0.3} Q{cx - r * 0.5},{cy - r * 1.1} {cx},{cy - r * 0.3} Q{cx + r * 0.5},{cy + r * 0.5} {cx + r},{cy - r * 0.3}" '
+                f'fill="none" stroke="{c}" stroke-width="{max(4, r * 0.14):.1f}" stroke-linecap="round" opacity="0.6"/>')
+    # fist
+    return (f'<rect x="{cx - r * 0.6}" y="{cy - r * 0.5}" width="{r * 1.2}" height="{r}" rx="{r * 0.3:.1f}" fill="{c}"/>'
+            f'<rect x="{cx - r * 0.85}" y="{cy - r * 0.1}" width="{r * 0.45}" height="{r * 0.7}" rx="{r * 0.2:.1f}" fill="{c}"/>'
+            f'<path d="M{cx - r * 0.2},{cy - r * 0.5} L{cx - r * 0.2},{cy} M{cx + r * 0.2},{cy - r * 0.5} L{cx + r * 0.2},{cy}" stroke="{dark(c, 0.35)}" stroke-width="4" stroke-linecap="round"/>')
+
+
+# One look per show: its colour and night sky, its emblem, how the arena is
+# dressed (spotlights, a big screen, pyro, a lighting truss) and its ring's skirt.
+SHOWS = [
+    (ACCENT, "#3A0E12", "star", "spots", "pleats"),
+    (HIGHFLYER, "#0B2340", "bolt", "screen", "stripes"),
+    (GAIN, "#0B2E1A", "shield", "truss", "pleats"),
+    (TECHNICAL, "#1E1240", "diamond", "spots", "stars"),
+    (BRAWLER, "#3A1E08", "fist", "pyro", "stripes"),
+    (GOLD, "#3A2A08", "crown", "pyro", "stars"),
+    ("#7FD3F5", "#0A2430", "snow", "screen", "pleats"),
+    (WARN, "#3A1C06", "sun", "truss", "stripes"),
+    (MUTED, "#1A1C28", "skull", "spots", "pleats"),
+    ("#2FB3A0", "#062A26", "wave", "screen", "stars"),
+    ("#D04AA0", "#33102A", "flame", "pyro", "pleats"),
+    (HIGHFLYER, "#101840", "wings", "truss", "stars"),
+    ("#C9CFDF", "#161A2A", "moon", "spots", "stripes"),
+    (GAIN, "#14300E", "mountain", "screen", "stripes"),
+    (ACCENT, "#2A0A10", "hexagon", "truss", "pleats"),
+    (GOLD, "#2E1E06", "trophy", "pyro", "stars"),
+]
+
+
+def arena_dressing(kind, w, h, c, n):
+    o = []
+    if kind == "spots":
+        o.append(spotlights(w, h, c, 3 + n % 2))
+    elif kind == "screen":
+        o.append(f'<rect x="{w * 0.28:.0f}" y="14" width="{w * 0.44:.0f}" height="{h * 0.34:.0f}" rx="8" fill="#0B0C12"/>')
+        o.append(f'<rect x="{w * 0.28 + 6:.0f}" y="20" width="{w * 0.44 - 12:.0f}" height="{h * 0.34 - 12:.0f}" rx="4" fill="{c}" opacity="0.35"/>')
+        o.append(spotlights(w, h, c, 2, 0.16))
+    elif kind == "truss":
+        o.append(f'<rect x="0" y="10" width="{w}" height="12" fill="#3A3F5C"/>')
+        for k in range(8):
+            x = w * (k + 0.5) / 8
+            o.append(f'<circle cx="{x:.0f}" cy="28" r="8" fill="{light(c, 0.5)}"/>')
+            o.append(f'<polygon points="{x - 6:.0f},30 {x + 6:.0f},30 {x + 30:.0f},{h * 0.8:.0f} {x - 30:.0f},{h * 0.8:.0f}" fill="{c}" opacity="0.10"/>')
+    else:  # pyro
+        for k, x in enumerate((w * 0.08, w * 0.92)):
+            for j in range(3):
+                o.append(f'<polygon points="{x - 10 + j * 10:.0f},{h * 0.72:.0f} {x - 4 + j * 10:.0f},{h * (0.3 - j * 0.05):.0f} '
+                         f'{x + 2 + j * 10:.0f},{h * 0.72:.0f}" fill="{GOLD if j == 1 else c}" opacity="0.85"/>')
+        o.append(spotlights(w, h, c, 2, 0.18))
+    return "".join(o)
 
 
 def show_picture(n):
-    c, deep = SHOW_COLOURS[(n - 1) % len(SHOW_COLOURS)]
+    c, deep, mark, dressing, skirt = SHOWS[(n - 1) % len(SHOWS)]
     grads = lin("bg", deep, ARENA)
-    o = ['<rect x="0" y="0" width="480" height="270" fill="url(#bg)"/>', spotlights(480, 270, c, 2 + n % 3),
-         ring(480, 190, c, 0.7)]
-    for k in range(14):  # the crowd
-        o.append(f'<circle cx="{k * 36 + 8}" cy="262" r="22" fill="#000000" opacity="0.5"/>')
-    # The emblem over the ring: a star for the first six shows, then a crown, then a
-    # lightning bolt, so every show keeps a picture of its own as the list grows.
-    motif = (n - 1) // len(SHOW_COLOURS) % 3
-    if motif == 0:
-        o.append(f'<polygon points="{star(240, 60, 34, 14, 5, n * 0.2)}" fill="{c}"/>')
-    elif motif == 1:
-        o.append(f'<polygon points="196,86 196,40 218,62 240,30 262,62 284,40 284,86" fill="{c}"/>')
-        o.append(f'<rect x="196" y="86" width="88" height="10" rx="3" fill="{GOLD}"/>')
-    else:
-        o.append(f'<polygon points="252,22 214,72 238,72 226,108 270,54 246,54 262,22" fill="{c}"/>')
+    o = ['<rect x="0" y="0" width="480" height="270" fill="url(#bg)"/>', arena_dressing(dressing, 480, 270, c, n)]
+    o.append(ring(480, 170, c, 0.62, skirt))
+    for k in range(15):  # the crowd, with a few lights held up
+        o.append(f'<circle cx="{k * 34 + 6}" cy="{262 - (k % 2) * 6}" r="22" fill="#000000" opacity="0.55"/>')
+        if (k * 7 + n) % 5 == 0:
+            o.append(f'<circle cx="{k * 34 + 14}" cy="232" r="3" fill="#FFFFFF" opacity="0.8"/>')
+    ey = 58 if dressing != "screen" else 54
+    o.append(f'<g opacity="0.35" transform="translate(4 5)">{emblem(mark, 240, ey, 34, "#000000")}</g>')
+    o.append(emblem(mark, 240, ey, 34, c if dressing != "screen" else light(c, 0.3)))
     return svg(480, 270, "".join(o), grads)
 
 
 def ring_background(n):
-    c, deep = SHOW_COLOURS[[0, 1, 3][n - 1]]
+    """The ring of a show background, each its own arena: a big screen and
+    pyro, a stadium with an upper tier, or a lighting truss over smoke."""
+    c, deep = [(ACCENT, "#3A0E12"), (HIGHFLYER, "#0B2340"), (TECHNICAL, "#1E1240")][n - 1]
     grads = lin("bg", deep, ARENA) + rad("glow", c, c, 0.35, 0.0)
     o = ['<rect x="0" y="0" width="540" height="960" fill="url(#bg)"/>',
-         '<ellipse cx="270" cy="300" rx="360" ry="280" fill="url(#glow)"/>', spotlights(540, 700, c, 4, 0.14)]
+         '<ellipse cx="270" cy="320" rx="360" ry="280" fill="url(#glow)"/>']
+    if n == 1:
+        o.append('<rect x="110" y="60" width="320" height="190" rx="14" fill="#0B0C12"/>')
+        o.append(f'<rect x="122" y="72" width="296" height="166" rx="8" fill="{c}" opacity="0.3"/>')
+        o.append(emblem("star", 270, 155, 56, light(c, 0.3)))
+        o.append(arena_dressing("pyro", 540, 760, c, n))
+    elif n == 2:
+        for row in range(3):  # the upper tier
+            for k in range(14):
+                o.append(f'<circle cx="{k * 40 + (row % 2) * 20}" cy="{150 + row * 34}" r="18" fill="#000000" opacity="0.4"/>')
+        o.append('<rect x="0" y="250" width="540" height="10" fill="#3A3F5C"/>')
+        for x in (60, 480):
+            o.append(f'<rect x="{x - 30}" y="40" width="60" height="36" rx="6" fill="#E6EAF2"/>')
+            o.append(f'<polygon points="{x - 24},76 {x + 24},76 {x + 120 * (1 if x < 270 else -1) + 60},700 {x + 120 * (1 if x < 270 else -1) - 60},700" fill="#FFFFFF" opacity="0.07"/>')
+        o.append(spotlights(540, 700, c, 3, 0.12))
+    else:
+        o.append(arena_dressing("truss", 540, 760, c, n))
+        for k in range(6):  # smoke low over the ring
+            o.append(f'<ellipse cx="{k * 110}" cy="{600 + (k % 2) * 20}" rx="120" ry="40" fill="#FFFFFF" opacity="0.05"/>')
     for row in range(4):
         for k in range(12):
             o.append(f'<circle cx="{k * 48 + (row % 2) * 24}" cy="{820 + row * 44}" r="26" fill="#000000" opacity="{0.35 + row * 0.1:.2f}"/>')
-    o.append(ring(540, 640, c, 1.0))
+    o.append(ring(540, 620, c, 1.0, ["pleats", "stripes", "stars"][n - 1]))
     return svg(540, 960, "".join(o), grads)
 
 
