@@ -1,8 +1,10 @@
 // Time from process start to the first presented frame, and peak memory, of
 // the game against a bare SDL program that opens the same window and presents
-// one cleared frame. Each is run several times; medians are printed with
-// their ratio. Without a display, SDL's offscreen video driver is used for
-// both, so the comparison stays fair.
+// one cleared frame: the renderer's own start (bench_first_frame), and the
+// whole client with its local game server on an existing world (ringvale
+// drawing one frame of its start scene in the window, then exiting). Each is
+// run several times; medians are printed with their ratio. Without a display,
+// SDL's offscreen video driver is used for all, so the comparison stays fair.
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -11,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -23,12 +26,15 @@ struct Run {
   bool ok = false;
 };
 
-Run Once(const std::string& program) {
+Run Once(const std::vector<std::string>& args) {
   Run r;
-  char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+  std::vector<char*> argv;
+  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  const std::string& program = args[0];
   auto start = std::chrono::steady_clock::now();
   pid_t pid;
-  if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) return r;
+  if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return r;
   int status = 0;
   rusage usage{};
   if (wait4(pid, &status, 0, &usage) != pid) return r;
@@ -50,18 +56,33 @@ int main(int argc, char** argv) {
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER"))
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
   std::string bin = RINGVALE_BENCH_BIN;
+  // The client's data folder, with its world made by a first run before the timed ones.
+  char folder[] = "/tmp/rv-startup-XXXXXX";
+  if (!mkdtemp(folder)) return 1;
+  const std::string script = std::string(folder) + "/one-frame.txt";
+  if (FILE* f = std::fopen(script.c_str(), "w")) {
+    std::fputs("wait 0\n", f);
+    std::fclose(f);
+  }
+  const std::vector<std::string> client = {RINGVALE_CLIENT_EXE, "--data-dir", std::string(folder) + "/data",
+                                           "--in-window", "--automation", script};
+  if (!Once(client).ok) {
+    std::fprintf(stderr, "%s failed to run (no display? set SDL_VIDEODRIVER)\n", client[0].c_str());
+    return 1;
+  }
   struct Program {
     const char* label;
-    std::string path;
+    std::vector<std::string> args;
     std::vector<double> ms;
     std::vector<long> kib;
-  } programs[] = {{"bare SDL window", bin + "/bench_bare_window", {}, {}},
-                  {"ringvale first frame", bin + "/bench_first_frame", {}, {}}};
+  } programs[] = {{"bare SDL window", {bin + "/bench_bare_window"}, {}, {}},
+                  {"ringvale first frame", {bin + "/bench_first_frame"}, {}, {}},
+                  {"client + local server", client, {}, {}}};
   for (int i = 0; i < runs; ++i)
     for (auto& p : programs) {
-      Run r = Once(p.path);
+      Run r = Once(p.args);
       if (!r.ok) {
-        std::fprintf(stderr, "%s failed to run (no display? set SDL_VIDEODRIVER)\n", p.path.c_str());
+        std::fprintf(stderr, "%s failed to run (no display? set SDL_VIDEODRIVER)\n", p.args[0].c_str());
         return 1;
       }
       p.ms.push_back(r.ms);
@@ -72,7 +93,10 @@ int main(int argc, char** argv) {
   for (auto& p : programs)
     std::printf("  %-22s start to first frame %7.1f ms   peak memory %7.1f MiB\n", p.label, Median(p.ms),
                 Median(p.kib) / 1024.0);
-  std::printf("  ratio game / bare:     time %.2fx   memory %.2fx\n", Median(programs[1].ms) / Median(programs[0].ms),
-              static_cast<double>(Median(programs[1].kib)) / Median(programs[0].kib));
+  for (int i = 1; i < 3; ++i)
+    std::printf("  ratio %-16s/ bare: time %.2fx   memory %.2fx\n", programs[i].label,
+                Median(programs[i].ms) / Median(programs[0].ms),
+                static_cast<double>(Median(programs[i].kib)) / Median(programs[0].kib));
+  std::filesystem::remove_all(folder);
   return 0;
 }

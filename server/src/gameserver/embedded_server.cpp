@@ -24,9 +24,9 @@ std::unique_ptr<EmbeddedServer> EmbeddedServer::Start(const EmbeddedServerOption
   server->http_ = std::make_unique<HttpServer>(*server->world_, http);
   server->port_ = server->http_->Bind(options.port);
   server->thread_ = std::make_unique<Thread>();
+  // Connections wait in the listen backlog until the thread accepts them, so there is no
+  // need to wait for it here (Stop() ends a server that has not begun as well).
   server->thread_->thread = std::thread([http = server->http_.get()] { http->Run(); });
-  // Stop() only reaches a server that has begun serving, so wait for it here.
-  while (!server->http_->IsRunning()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   if (options.calendarTick.count() > 0)
     server->timer_ = std::make_unique<CalendarTimer>(*server->world_, options.calendarTick);
   return server;

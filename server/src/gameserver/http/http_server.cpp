@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -49,6 +50,15 @@ class FrontedServer : public httplib::Server {
     FrontStream stream(c);
     bool closedByClient = false;
     return process_request(stream, closeAfter, closedByClient, nullptr) && !closedByClient;
+  }
+
+  // What the library's stop() does, but also before the accepting loop has begun (its
+  // stop() does nothing then), so the loop that begins later ends at once.
+  void CloseListener() {
+    socket_t sock = svr_sock_.exchange(INVALID_SOCKET);
+    if (sock == INVALID_SOCKET) return;
+    ::shutdown(sock, SHUT_RDWR);
+    ::close(sock);
   }
 
  private:
@@ -150,6 +160,7 @@ bool HttpServer::IsRunning() const { return impl_->server.is_running(); }
 
 void HttpServer::Stop() {
   impl_->server.stop();
+  impl_->server.CloseListener();
   impl_->front->Stop();
 }
 

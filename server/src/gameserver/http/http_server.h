@@ -36,8 +36,9 @@ class HttpServer {
   void Run();
   // True once Run is serving.
   bool IsRunning() const;
-  // Safe from any thread once IsRunning() has been seen true, or when Run never ran.
-  // Open connections are closed at once; requests being answered finish first.
+  // Safe from any thread after Bind, whether Run has begun or not (a Run that begins
+  // later returns at once). Open connections are closed at once; requests being
+  // answered finish first.
   void Stop();
   // Connections open now (idle ones included), for tests.
   size_t OpenConnections() const;
