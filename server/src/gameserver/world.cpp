@@ -3,6 +3,7 @@
 #include "gameserver/game/decks.h"
 #include "gameserver/game/world_history.h"
 #include "gameserver/rules.h"
+#include "gameserver/store/checkpointer.h"
 #include "gameserver/store/schema.h"
 #include "gameserver/store/seed.h"
 
@@ -25,7 +26,10 @@ World::World(WorldOptions options)
   DealComputerDecks(*db_, deckRng, now);
   PlayWorldHistoryOnce(*db_, calendar_, now);
   tx.Commit();
+  if (!dbPath_.empty() && dbPath_ != ":memory:") checkpointer_ = std::make_unique<Checkpointer>(dbPath_, *db_);
 }
+
+World::~World() = default;
 
 std::unique_ptr<Db> World::TakeReader() {
   if (dbPath_.empty() || dbPath_ == ":memory:") return nullptr;

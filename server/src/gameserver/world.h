@@ -19,6 +19,8 @@
 
 namespace GameServer {
 
+class Checkpointer;
+
 struct WorldOptions {
   std::string dbPath;
   std::shared_ptr<Clock> clock;      // null: the system clock
@@ -32,6 +34,7 @@ class World {
   // Throws WorldInUse when another program has the same world open; ":memory:" is a
   // world that lives in memory only.
   explicit World(WorldOptions options);
+  ~World();
 
   std::mutex& Lock() { return mutex_; }
   // Calls queue here, first come first served, before they take Lock(); the few other
@@ -59,12 +62,13 @@ class World {
   std::string dbPath_;
   std::atomic<int64_t> calendarQuietUntil_{INT64_MIN};
   std::mutex readersMutex_;
-  std::vector<std::unique_ptr<Db>> readers_;
   FairLock callQueue_;
   std::mutex mutex_;
   std::shared_ptr<Clock> clock_;
   std::unique_ptr<WorldFile> file_;  // before db_: made ready and locked before it opens
   std::unique_ptr<Db> db_;
+  std::unique_ptr<Checkpointer> checkpointer_;  // after db_: stops before it closes
+  std::vector<std::unique_ptr<Db>> readers_;    // closed before the writer, which closes last
   Calendar calendar_{0};
   uint64_t seedBase_;
   std::mt19937_64 rng_;

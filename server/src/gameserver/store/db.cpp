@@ -82,6 +82,21 @@ bool Db::InTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
 int64_t Db::LastInsertId() const { return sqlite3_last_insert_rowid(db_); }
 int Db::Changes() const { return sqlite3_changes(db_); }
 
+void Db::OnCommitToLog(std::function<void(int pages)> hook) {
+  commitHook_ = std::move(hook);
+  if (!commitHook_) {
+    sqlite3_wal_hook(db_, nullptr, nullptr);
+    return;
+  }
+  sqlite3_wal_hook(
+      db_,
+      [](void* self, sqlite3*, const char*, int pages) {
+        static_cast<Db*>(self)->commitHook_(pages);
+        return SQLITE_OK;
+      },
+      this);
+}
+
 int Db::UserVersion() { return static_cast<int>(ScalarInt(0, "PRAGMA user_version")); }
 
 void Db::SetUserVersion(int version) {

@@ -3,6 +3,7 @@
 // parameters (never text pasted into SQL), rows read by column, and a transaction guard.
 // Not thread-safe on its own; the world's lock serialises every use.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -96,6 +97,10 @@ class Db {
   int UserVersion();
   void SetUserVersion(int version);
 
+  // Called after every commit with the pages now in the write-ahead log, instead of
+  // SQLite checkpointing the log itself in the committing call (see Checkpointer).
+  void OnCommitToLog(std::function<void(int pages)> hook);
+
   [[noreturn]] void Fail(const std::string& what) const;
 
  private:
@@ -107,6 +112,7 @@ class Db {
   // Idle prepared statements by SQL text; a statement in use is out of the pool, so the
   // same SQL can run nested (a wrestler's reply built while listing wrestlers).
   std::map<std::string, std::vector<sqlite3_stmt*>> idle_;
+  std::function<void(int)> commitHook_;
 };
 
 // A read transaction: every read inside it sees one snapshot of the world, the state
