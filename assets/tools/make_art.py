@@ -765,6 +765,17 @@ def cage_front():
 
 
 # ---------------------------------------------------------------------------
+# Heads of the crowd along the front of a 540-wide screen, `rows` rows from y
+# `top`, each row darker than the one behind it.
+def crowd_front(rows, top, r, darker):
+    o = []
+    for row in range(rows):
+        for k in range(13):
+            cx = k * 46 + (row % 2) * 23 - 10
+            o.append(f'<circle cx="{cx}" cy="{top + row * 40}" r="{r}" fill="#000000" opacity="{0.45 + row * darker:.2f}"/>')
+    return "".join(o)
+
+
 # The entrance stage (540 x 960, the screen's half size): the tunnel with its
 # screen and truss at the back, the ramp the entrant walks down, spotlights
 # meeting on the spot where the figure stands (its feet at y 660), and the
@@ -800,11 +811,7 @@ def entrance_stage():
         o.append(f'<polygon points="{x0 - 18},0 {x0 + 18},0 {270 + (x0 - 270) * 0.12 + 90},660 {270 + (x0 - 270) * 0.12 - 90},660" '
                  f'fill="{GOLD}" opacity="0.10"/>')
     o.append('<ellipse cx="270" cy="660" rx="200" ry="54" fill="url(#spot)"/>')
-    # The crowd, darker toward the front.
-    for row in range(3):
-        for k in range(13):
-            cx = k * 46 + (row % 2) * 23 - 10
-            o.append(f'<circle cx="{cx}" cy="{860 + row * 40}" r="28" fill="#000000" opacity="{0.45 + row * 0.15:.2f}"/>')
+    o.append(crowd_front(3, 860, 28, 0.15))
     return svg(540, 960, "".join(o), grads)
 
 
@@ -816,10 +823,31 @@ def match_backdrop():
     for x0, x1 in ((-40, 330), (580, 210)):
         o.append(f'<polygon points="{x0 - 30},0 {x0 + 30},0 {x1 + 120},800 {x1 - 120},800" fill="{GOLD}" opacity="0.07"/>')
     o.append('<ellipse cx="270" cy="800" rx="300" ry="70" fill="url(#floor)"/>')
-    for row in range(2):
-        for k in range(13):
-            cx = k * 46 + (row % 2) * 23 - 10
-            o.append(f'<circle cx="{cx}" cy="{900 + row * 40}" r="26" fill="#000000" opacity="{0.45 + row * 0.2:.2f}"/>')
+    o.append(crowd_front(2, 900, 26, 0.2))
+    return svg(540, 960, "".join(o), grads)
+
+
+# The winner's burst (540 x 960, drawn over the dimmed ring): gold rays from
+# where the winner stands (y 440), a glow behind them and confetti falling.
+def winner_burst():
+    cx, cy = 270, 440
+    grads = rad("glow", GOLD, GOLD, 0.45, 0.0)
+    o = []
+    for k in range(16):
+        a0 = 2 * math.pi * k / 16
+        a1 = a0 + math.pi / 28
+        o.append(f'<polygon points="{cx},{cy} {cx + 700 * math.cos(a0):.1f},{cy + 700 * math.sin(a0):.1f} '
+                 f'{cx + 700 * math.cos(a1):.1f},{cy + 700 * math.sin(a1):.1f}" fill="{GOLD}" opacity="0.08"/>')
+    o.append(f'<ellipse cx="{cx}" cy="{cy}" rx="260" ry="260" fill="url(#glow)"/>')
+    colours = [GOLD, ACCENT, HIGHFLYER, GAIN, TECHNICAL, TEXT]
+    for k in range(46):
+        # A fixed scatter: the same confetti on every run.
+        x = (k * 97 + 31) % 540
+        y = (k * 173 + 57) % 900 + 10
+        w, h = 8 + k % 3 * 3, 16 + k % 4 * 3
+        turn = (k * 47) % 180
+        o.append(f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="2" fill="{colours[k % len(colours)]}" '
+                 f'opacity="0.85" transform="rotate({turn} {x + w / 2} {y + h / 2})"/>')
     return svg(540, 960, "".join(o), grads)
 
 
@@ -1284,6 +1312,7 @@ def main():
     write("overlays/cage_front.svg", cage_front())
     write("overlays/entrance.svg", entrance_stage())
     write("overlays/match_screen.svg", match_backdrop())
+    write("overlays/winner.svg", winner_burst())
     write("figures/vacant.svg", vacant_figure())
     for i in range(1, n["kShows"] + 1):
         write(f"shows/{i}.svg", show_picture(i))

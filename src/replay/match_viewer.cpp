@@ -32,6 +32,17 @@ void MatchViewer::AttemptGetMatchDetails() {
       });
 }
 
+namespace {
+// Hands the match to an act's renderer, shows the act and draws it.
+template <class Act>
+void Perform(Act* act, const Ref<View>& view, const Ptr<Models::MatchReplay>& replay) {
+  if (!act) return;
+  act->matchReplay = replay;
+  SetShown(view, true);
+  act->Render();
+}
+}  // namespace
+
 void MatchViewer::HideActs() {
   SetShown(matchScreen, false);
   SetShown(entranceWay, false);
@@ -41,10 +52,7 @@ void MatchViewer::HideActs() {
 void MatchViewer::ShowMatchScreen() {
   HideActs();
   entranceCount = 0;
-  if (!renderMatchScreen) return;
-  renderMatchScreen->matchReplay = matchReplay;
-  SetShown(matchScreen, true);
-  renderMatchScreen->Render();
+  Perform(renderMatchScreen.Get(), matchScreen, matchReplay);
 }
 
 void MatchViewer::EndMatchScreen() {
@@ -74,10 +82,7 @@ void MatchViewer::ShowEntranceWay(int index) {
 
 void MatchViewer::StartMatch() {
   SetShown(entranceWay, false);
-  if (!renderMatch) return;
-  renderMatch->matchReplay = matchReplay;
-  SetShown(matchRing, true);
-  renderMatch->Render();
+  Perform(renderMatch.Get(), matchRing, matchReplay);
 }
 
 void MatchViewer::EndMatchViewer() {

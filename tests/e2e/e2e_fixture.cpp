@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <mutex>
 #include <thread>
 
@@ -12,8 +13,10 @@
 #include "gameserver/game/calendar_catch_up.h"
 #include "gameserver/world.h"
 #include "models/user.h"
+#include "platform/render/screenshot.h"
 #include "platform/web_client.h"
 #include "scenes/game.h"
+#include "scenes/kit/renderer_look.h"
 
 void GameTest::SetUp() {
   Log::SetEchoToStderr(false);
@@ -148,6 +151,14 @@ void GameTest::NameFirstRow(const std::string& name) {
   Type(naming + "/nameText", name);
   Tap(naming + "/AttemptNameWrestler");
   Pass(2.5);
+}
+
+void GameTest::Screenshot(const std::string& file) {
+  const char* dir = std::getenv("RINGVALE_SHOT_DIR");
+  if (!dir || !*dir) return;
+  std::filesystem::create_directories(dir);
+  EXPECT_TRUE(SaveScreenshot(*app_, (std::filesystem::path(dir) / file).string(), 540, 960, RINGVALE_ASSET_DIR,
+                             Theme::Look()));
 }
 
 void GameTest::AdvanceClock(int64_t seconds) { serverClock->Advance(seconds); }

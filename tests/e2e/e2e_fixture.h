@@ -95,6 +95,10 @@ class GameTest : public ::testing::Test {
   // not happened within a game day.
   void RunServerCalendarUntil(int64_t showCardId, bool untilRun);
 
+  // Draws the screen as a player sees it into RINGVALE_SHOT_DIR/`file` when
+  // that variable is set (screenshots for a person to look at); else nothing.
+  void Screenshot(const std::string& file);
+
   // The id of the player the client is signed in as (the current user).
   int32_t PlayerId() const;
   // Sets the signed-in player's balance to `coins` by writing one coin

@@ -4,8 +4,6 @@
 // Replays are asked of the viewer (a recorder here: playing them is the
 // viewer's own test). Set RINGVALE_SHOT_DIR to keep screenshots of the
 // details before the draw and of a wrestler without results.
-#include <cstdlib>
-#include <filesystem>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -19,9 +17,7 @@
 #include "models/match.h"
 #include "models/show.h"
 #include "models/wrestler.h"
-#include "platform/render/screenshot.h"
 #include "platform/view.h"
-#include "scenes/kit/renderer_look.h"
 #include "scenes/screen_templates.h"
 #include "screens/roster/my_wrestler_component.h"
 #include "screens/roster/wrestlers_component.h"
@@ -97,13 +93,6 @@ class ShowsGameTest : public GameTest {
     O& opener = app_->FindView("Panel")->Parent()->CreateChild("TestOpener").AddComponent<O>();
     opener.ParentUIContainer = GameManager::Instance()->Panel;
     return opener;
-  }
-  void Screenshot(const std::string& file) {
-    const char* dir = std::getenv("RINGVALE_SHOT_DIR");
-    if (!dir || !*dir) return;
-    std::filesystem::create_directories(dir);
-    EXPECT_TRUE(SaveScreenshot(*app_, (std::filesystem::path(dir) / file).string(), 540, 960, RINGVALE_ASSET_DIR,
-                               Theme::Look()));
   }
 
   // Hires the first offer through the hire screen and returns to the roster.

@@ -1,27 +1,24 @@
 // Watching matches of the local server: a fought match of each win condition
 // fetched, played to its winner and closed; the skips reaching the ring at
 // once; and a four-entrant match followed by a pair, the second showing two
-// figures and two entrances. A fresh world has fought matches already; the
-// calendar runs on until every win condition has been fought.
-#include <cstdlib>
-#include <filesystem>
+// figures and two entrances; and the moments of a match as a player sees them
+// (drawn into RINGVALE_SHOT_DIR when it is set). A fresh world has fought
+// matches already; the calendar runs on until every kind asked for has been fought.
+#include <functional>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "core/game_manager.h"
 #include "e2e_fixture.h"
 #include "gameserver/world.h"
 #include "platform/layout.h"
-#include "platform/render/screenshot.h"
 #include "platform/text.h"
-#include "scenes/kit/renderer_look.h"
 #include "replay/match_viewer.h"
 #include "replay/render_entrance_way.h"
 #include "replay/render_match.h"
 #include "replay/render_match_screen.h"
 #include "replay/win_condition_text.h"
-
-#include <functional>
 
 namespace {
 const std::string kViewer = "matchViewerView/MatchViewer(Clone)";
@@ -115,14 +112,6 @@ class ViewerGameTest : public GameTest {
     return figure && figure->worldRect.x >= 0 && figure->worldRect.x + figure->worldRect.w <= kCanvasWidth;
   }
   std::string Message() const { return TextAt(kRing + "/eliminationTextWrap/eliminationText"); }
-  // Drawn into RINGVALE_SHOT_DIR, when it is set, for a person to look at.
-  void Screenshot(const std::string& file) {
-    const char* dir = std::getenv("RINGVALE_SHOT_DIR");
-    if (!dir || !*dir) return;
-    std::filesystem::create_directories(dir);
-    EXPECT_TRUE(SaveScreenshot(*app_, (std::filesystem::path(dir) / file).string(), 540, 960, RINGVALE_ASSET_DIR,
-                               Theme::Look()));
-  }
 
  private:
   std::string lastEntrant_;

@@ -129,7 +129,7 @@ TEST(AssetLint, EveryIndexedPictureExists) {
                            "icons/tab_community", "icons/spinner", "icons/check", "icons/error",
                            "frames/regular_bg", "frames/regular_top", "frames/finisher_bg", "frames/finisher_top",
                            "frames/type_highflyer", "frames/type_powerhouse", "frames/type_brawler",
-                           "frames/type_technical", "overlays/cage_front", "overlays/entrance", "overlays/match_screen", "figures/vacant"})
+                           "frames/type_technical", "overlays/cage_front", "overlays/entrance", "overlays/match_screen", "overlays/winner", "figures/vacant"})
     EXPECT_TRUE(fs::exists(root / (std::string(name) + ".svg"))) << name;
 }
 

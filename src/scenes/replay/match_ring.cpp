@@ -232,6 +232,7 @@ RenderMatch& Build(View& parent, View& timerHost) {
 
   View& winner = ring.CreateChild("winnerScreen", RectTransform::Fill());
   Kit::Panel(winner, "Dim", RectTransform::Fill(), kDim).image.raycastTarget = true;
+  Kit::Picture(winner, "Burst", "overlays/winner", RectTransform::Fill()).image.preserveAspect = false;
   Kit::Label(winner, "Title", "Winner", Heading(kTitleSize, kGold, HAlign::Center),
              At({0.5f, 0}, {900, 96}, {0, 260}, {0.5f, 0}));
   Pieces::Figure(winner, "WrestlerAvatar", At({0.5f, 0.5f}, {Pieces::kFigureWidth * 1.2f, Pieces::kFigureHeight * 1.2f},
