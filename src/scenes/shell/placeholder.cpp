@@ -1,6 +1,5 @@
 #include "scenes/shell/placeholder.h"
 
-#include "core/game_manager.h"
 #include "platform/view.h"
 #include "scenes/kit/kit.h"
 
@@ -9,12 +8,6 @@ Template PlaceholderScreen(std::string screen, std::string title, PlaceholderClo
     root.rect = RectTransform::Fill();
     Kit::ScreenFrameHandle frame = Kit::ScreenFrame(root, "Frame", title, close != PlaceholderClose::Stays);
     if (!frame.back) return;
-    if (close == PlaceholderClose::EndsMatchViewer) {
-      Kit::OnTap(*frame.back, root, [] {
-        if (GameManager* shell = GameManager::Instance()) shell->EndMatchViewer();
-      });
-    } else {
-      Kit::OnTap(*frame.back, root, [&root] { root.Destroy(); });
-    }
+    Kit::OnTap(*frame.back, root, [&root] { root.Destroy(); });
   });
 }
