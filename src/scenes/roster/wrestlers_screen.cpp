@@ -24,9 +24,9 @@ using Kit::At;
 using Kit::Inset;
 
 namespace {
-constexpr float kToolbarTop = 24, kToolbarHeight = 120;
+constexpr float kToolbarTop = 24, kToolbarHeight = kTouch + 16;  // the toggle's halves are full touch targets
 constexpr float kInfoTop = kToolbarTop + kToolbarHeight + kGap;  // the count, or the search
-constexpr float kListTop = kInfoTop + 120 + 64;
+constexpr float kListTop = kInfoTop + kTouch + 64;
 constexpr float kToggleWidth = 200;
 
 // One half of the list toggle: a plain button whose selected marker (an
@@ -79,10 +79,10 @@ WrestlersScreen BuildWrestlersScreen(View& root) {
   View& search = root.CreateChild("searchWrap", At({0, 0}, {kCanvasWidth - 2 * kMargin, 176}, {kMargin, kInfoTop}, {0, 0}));
   const float searchWidth = 260;
   Kit::InputFieldHandle field = Kit::InputField(search, "searchText", "Search retired wrestlers",
-                                                At({0, 0}, {kCanvasWidth - 2 * kMargin - kGap - searchWidth, 120}), 40);
+                                                At({0, 0}, {kCanvasWidth - 2 * kMargin - kGap - searchWidth, kTouch}), 40);
   field.input.style = Body();
   screen.searchText = field.input;
-  Kit::ButtonHandle find = Kit::SecondaryButton(search, "SearchKeyword", "Search", At({1, 0}, {searchWidth, 120}, {0, 0}, {1, 0}));
+  Kit::ButtonHandle find = Kit::SecondaryButton(search, "SearchKeyword", "Search", At({1, 0}, {searchWidth, kTouch}, {0, 0}, {1, 0}));
   Kit::OnTap(find, screen, [&screen] { screen.SearchKeyword(); });
   field.input.onSubmit.AddListener(screen, [&screen](std::string) { screen.SearchKeyword(); });
   TextStyle help = Small(kWarn);

@@ -184,9 +184,10 @@ void MoveCards(View& content) {
       {"Elimination", 0, "", 0, 0, 0, false, false, false, false, false, true},
   };
   const int count = static_cast<int>(std::size(modes));
-  const Vec2 item{264, 352};
-  View& row = Section(content, "MoveCards", "Every move card mode", GridHeight(count, 3, item));
-  Grid(row, count, 3, item,
+  // At their own size, two to a row: the cards' texts are drawn as a player reads them.
+  const Vec2 item{Pieces::kMoveCardWidth, Pieces::kMoveCardHeight};
+  View& row = Section(content, "MoveCards", "Every move card mode", GridHeight(count, 2, item));
+  Grid(row, count, 2, item,
        [&row, &modes, item](int i, const RectTransform& at) {
          const Mode& m = modes[i];
          Ref<RenderMoveCard> card = Pieces::ScaledMoveCard(row, "MoveCard" + std::to_string(i + 1), at, item.x);
@@ -219,12 +220,14 @@ void WrestlerCards(View& content) {
 }
 
 void Motion(View& content, GalleryComponent& gallery) {
-  constexpr float kFigureH = 360;
+  constexpr float kFigureH = Pieces::kMoveCardHeight;
   View& row = Section(content, "Motion", "Motion", kSectionTop + kFigureH + kGap + kTouch + kGap);
   const float half = kInner / 2;
   gallery.motionFigure = Pieces::ShowFigure(
-      row, "Figure", At({0, 0}, {240, kFigureH}, {kMargin + (half - 240) / 2, kSectionTop}, {0, 0}), {"powerb", "Avalanche", 4, 1});
-  gallery.motionCard = Pieces::ScaledMoveCard(row, "MoveCard", At({0, 0}, {0, 0}, {kMargin + half + (half - 270) / 2, kSectionTop}, {0, 0}), 270);
+      row, "Figure", At({0, 0}, {320, kFigureH}, {kMargin + (half - 320) / 2, kSectionTop}, {0, 0}), {"powerb", "Avalanche", 4, 1});
+  gallery.motionCard = Pieces::ScaledMoveCard(
+      row, "MoveCard", At({0, 0}, {0, 0}, {kMargin + half + (half - Pieces::kMoveCardWidth) / 2, kSectionTop}, {0, 0}),
+      Pieces::kMoveCardWidth);
   if (gallery.motionCard) {
     gallery.motionCard->moveCard = GallerySamples::Move(17, "Powerbomb", 2, 2, 26);
     gallery.motionCard->damage = 24;

@@ -186,7 +186,7 @@ void Artwork(View& content) {
                             StyleColor(i + 1), 20, i == 1 ? kGold : kLine, i == 1 ? 8.f : kOutline);
     Kit::Panel(card, "Shade", Inset(8, 200, 8, 8), Color::Hex("#00000066"), 14);
     Kit::Picture(card, "Picture", "moves/" + std::to_string(i * 5 + 1), At({0.5f, 0}, {176, 176}, {0, 16}, {0.5f, 0}));
-    TextStyle n = Style(kCaptionSize - 4, kText, true, HAlign::Center);
+    TextStyle n = Style(kCaptionSize, kText, true, HAlign::Center);
     Kit::Label(card, "MoveName", moves[i], n, Inset(12, 206, 12, 44));
     Kit::Label(card, "Damage", std::to_string(12 + i * 7), Number(kSmallSize, kGold), Inset(0, 248, 0, 8))
         .text.style.align = HAlign::Center;
