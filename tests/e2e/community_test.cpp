@@ -164,6 +164,25 @@ TEST_F(CommunityGameTest, BothHistoriesListTheirReignsOnceAndReplayTheMatchThatM
   }
 }
 
+TEST_F(CommunityGameTest, TheCurrentWorldReignsMatchPlaysToTheChampionsWinInTheViewer) {
+  EnterMain();  // the real viewer
+  OpenCommunity();
+  Tap(kTab + "/WorldChampion/ShowWorldChampionshipHistory");
+  std::vector<std::string> rows = Rows(kWorldModal + kReigns);
+  ASSERT_FALSE(rows.empty());
+  Tap(rows[0] + "/matchBtn");
+  const std::string viewer = "matchViewerView/MatchViewer(Clone)";
+  ASSERT_TRUE(Visible(viewer + "/matchScreen")) << ui_->DumpTree();
+  const std::string winner = viewer + "/matchRing/winnerScreen";
+  ASSERT_TRUE(app_->AdvanceUntil([this, &winner] { return Visible(winner); }, 1800)) << "the match plays to its end";
+  EXPECT_EQ(TextAt(winner + "/WinnerNamePlate/WinnerName"), NameOf(Holder(GameServer::Catalogue::kWorldTitle)))
+      << "the match that made the champion";
+  Screenshot("reign_replay_winner.png");
+  Tap(winner + "/TriggerEndOfMatch");
+  EXPECT_FALSE(Visible("matchViewerView"));
+  EXPECT_TRUE(Visible(kWorldModal)) << "the history is still open under the viewer";
+}
+
 // A world whose outcomes put the battle belt on a new champion at Junk Wars.
 class TitleChangeGameTest : public CommunityGameTest {
  protected:
