@@ -15,6 +15,7 @@
 #include "core/game_manager.h"
 #include "core/opened_screens.h"
 #include "e2e_fixture.h"
+#include "recording_viewer.h"
 #include "gameserver/world.h"
 #include "models/show.h"
 #include "platform/render/screenshot.h"
@@ -31,29 +32,14 @@ const std::string kReigns = "/Panel/Body/RenderChampHistories/Content";
 const std::string kStandings = "Panel/StandingsComponent(Clone)";
 const std::string kStandingsBody = kStandings + "/Frame/Body";
 
-// Records the matches the shell asks the viewer to play, and how many
-// clones Panel held at that moment.
-class RecordingViewer : public MatchViewerBase {
- public:
-  std::vector<int32_t> fetched;
-  size_t clonesAtFetch = 0;
-  void AttemptGetMatchDetails() override {
-    fetched.push_back(matchID);
-    clonesAtFetch = 0;
-    for (View* child : GameManager::Instance()->Panel->Children())
-      if (child->Name().find("Clone") != std::string::npos) ++clonesAtFetch;
-  }
-};
 }  // namespace
 
 class CommunityGameTest : public GameTest {
  protected:
   void EnterWithViewer() {
     EnterMain();
-    GameManager* shell = GameManager::Instance();
-    ASSERT_NE(shell, nullptr);
-    viewer = &shell->matchViewerView->AddComponent<RecordingViewer>();
-    shell->matchViewer = *viewer;
+    viewer = RecordingViewer::Install();
+    ASSERT_NE(viewer, nullptr);
   }
   void OpenCommunity() {
     Tap("tabsComp/Tabs/CommunityTab");

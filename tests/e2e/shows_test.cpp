@@ -13,6 +13,7 @@
 #include "core/openers/open_match_results_modal.h"
 #include "core/openers/open_show_card_details_modal.h"
 #include "e2e_fixture.h"
+#include "recording_viewer.h"
 #include "gameserver/world.h"
 #include "models/match.h"
 #include "models/show.h"
@@ -33,29 +34,14 @@ const std::string kEntrants = kDetails + "/wrestlersModal";
 const std::string kResults = "Panel/MatchResultsModal(Clone)";
 const std::string kRoster = "TabContent/WrestlersComponent(Clone)";
 
-// Stands in for the match viewer: records the matches it is asked to play and
-// what Panel held at that moment.
-class RecordingViewer : public MatchViewerBase {
- public:
-  std::vector<int32_t> fetched;
-  size_t clonesAtFetch = 0;
-  void AttemptGetMatchDetails() override {
-    fetched.push_back(matchID);
-    clonesAtFetch = 0;
-    for (View* child : GameManager::Instance()->Panel->Children())
-      if (child->Name().find("Clone") != std::string::npos) ++clonesAtFetch;
-  }
-};
 }  // namespace
 
 class ShowsGameTest : public GameTest {
  protected:
   void EnterWithViewer() {
     EnterMain();
-    GameManager* shell = GameManager::Instance();
-    ASSERT_NE(shell, nullptr);
-    viewer = &shell->matchViewerView->AddComponent<RecordingViewer>();
-    shell->matchViewer = *viewer;
+    viewer = RecordingViewer::Install();
+    ASSERT_NE(viewer, nullptr);
   }
   void OpenRecentShows() {
     Tap("tabsComp/Tabs/CommunityTab");
