@@ -85,8 +85,9 @@ void Figures(View& row, StandingRow& standing, float top, float height) {
   standing.winsText = Kit::Label(wins, "winsText", "", number, At({1, 0.5f}, {200, 56}, {-96, 0}, {1, 0.5f})).text;
   Kit::Label(wins, "Unit", "wins", caption, At({1, 0.5f}, {84, 48}, {0, 2}, {1, 0.5f}));
   View& earnings = row.CreateChild("earningsWrap", At({1, 0}, {340, height}, {-kGap, top}, {1, 0}));
-  standing.earningsText = Kit::Label(earnings, "earningsText", "", number, At({1, 0.5f}, {260, 56}, {0, 0}, {1, 0.5f})).text;
-  Kit::Picture(earnings, "Coins", "icons/coins", At({0, 0.5f}, {56, 56}, {0, 0}, {0, 0.5f}));
+  // The coins stand right after the number, as "wins" does.
+  standing.earningsText = Kit::Label(earnings, "earningsText", "", number, At({1, 0.5f}, {260, 56}, {-68, 0}, {1, 0.5f})).text;
+  Kit::Picture(earnings, "Coins", "icons/coins", At({1, 0.5f}, {56, 56}, {0, 0}, {1, 0.5f}));
   wins.SetActive(false);
   earnings.SetActive(false);
   standing.winsWrap = wins;
