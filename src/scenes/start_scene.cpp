@@ -10,6 +10,7 @@
 #include "platform/button.h"
 #include "platform/image.h"
 #include "platform/layout.h"
+#include "platform/scroll_view.h"
 #include "platform/text_input.h"
 #include "platform/view.h"
 #include "scenes/kit/kit.h"
@@ -23,84 +24,147 @@ using Kit::At;
 using Kit::Inset;
 
 namespace {
-// Story pages fill the screen: an illustration in the upper half, a heading
-// and a paragraph below it, and the page's own controls at the bottom.
-constexpr float kArtTop = 160;
-constexpr float kArtHeight = 820;
-constexpr float kHeadingTop = kArtTop + kArtHeight + 40;
-constexpr float kTextTop = kHeadingTop + 100;
+// Story pages share one layout: a hero frame at the top (the same rounded,
+// outlined frame on every page, its art clipped to it), the page dots under
+// it, and the heading and paragraph anchored just above the page's button,
+// so no empty band opens between the text and the button.
+constexpr float kFrameTop = 2 * kMargin;
+constexpr float kFrameWidth = kCanvasWidth - 2 * kMargin;
+constexpr float kButtonTop = kCanvasHeight - kMargin - kButtonHeight;
+constexpr float kTextHeight = 200;  // three lines of body text
+constexpr float kTextBottom = kButtonTop - 40;
+constexpr float kHeadingHeight = 88;
+constexpr float kHeadingTop = kTextBottom - kTextHeight - kHeadingHeight;
+constexpr float kDotsHeight = 24;
+constexpr float kDotsTop = kHeadingTop - 32 - kDotsHeight;
+constexpr float kFrameHeight = kDotsTop - 32 - kFrameTop;
+// Page C also holds the roster name, the register button and the error line:
+// its frame is shorter and its texts sit under the dots.
+constexpr float kFrameHeightC = 560;
+constexpr int kStoryPages = 4;
 
-// A story page: its root, heading and paragraph.
+// A story page: its root, heading, paragraph and hero frame.
 struct StoryPageViews {
   View& page;
   Kit::LabelHandle heading;
   Kit::LabelHandle text;
+  View& art;
 };
 
-StoryPageViews StoryPage(View& parent, const std::string& name, const std::string& heading, const std::string& text) {
+// The hero frame: a surface panel with the line outline whose "Art" child
+// clips what is drawn inside it (a scroll view that never scrolls: its
+// content is the frame's own size).
+View& HeroFrame(View& page, float height) {
+  Kit::ImageHandle frame = Kit::Panel(page, "Hero", At({0.5f, 0}, {kFrameWidth, height}, {0, kFrameTop}, {0.5f, 0}), kSurface,
+                                      kModalRadius, kLine, kOutline);
+  frame.image.shadow = kShadow;
+  View& clip = frame.view.CreateChild("Clip", Inset(kOutline, kOutline, kOutline, kOutline));
+  auto& scroll = clip.AddComponent<ScrollView>();
+  View& art = clip.CreateChild("Art", RectTransform::Fill());
+  scroll.content = art;
+  Kit::Panel(frame, "Edge", RectTransform::Fill(), Color{0, 0, 0, 0}, kModalRadius, kLine, kOutline);
+  return art;
+}
+
+// Four dots under the frame, the page's own in the accent.
+void PageDots(View& page, int index, float top) {
+  View& dots = page.CreateChild("Dots", At({0.5f, 0}, {kStoryPages * 56.f, kDotsHeight}, {0, top}, {0.5f, 0}));
+  for (int i = 0; i < kStoryPages; ++i) {
+    bool on = i == index;
+    float w = on ? 48 : 24;
+    Kit::Panel(dots, "Dot" + std::to_string(i + 1), At({0, 0.5f}, {w, kDotsHeight}, {i * 56.f + (on ? 0 : 12), 0}, {0, 0.5f}),
+               on ? kAccent : kLine, kDotsHeight / 2);
+  }
+}
+
+StoryPageViews StoryPage(View& parent, const std::string& name, int index, const std::string& heading,
+                         const std::string& text) {
   View& page = parent.CreateChild(name, RectTransform::Fill());
+  View& art = HeroFrame(page, kFrameHeight);
+  PageDots(page, index, kDotsTop);
   TextStyle h = Heading(kTitleSize, kGold, HAlign::Center);
-  Kit::LabelHandle headingLabel =
-      Kit::Label(page, "Heading", heading, h, At({0.5f, 0}, {kCanvasWidth - 2 * kMargin, 88}, {0, kHeadingTop}, {0.5f, 0}));
+  Kit::LabelHandle headingLabel = Kit::Label(page, "Heading", heading, h,
+                                             At({0.5f, 0}, {kFrameWidth, kHeadingHeight}, {0, kHeadingTop}, {0.5f, 0}));
   TextStyle body = Body(kText);
   body.align = HAlign::Center;
   body.valign = VAlign::Top;
-  Kit::LabelHandle textLabel =
-      Kit::Label(page, "Text", text, body, At({0.5f, 0}, {kCanvasWidth - 4 * kMargin, 260}, {0, kTextTop}, {0.5f, 0}));
-  return {page, headingLabel, textLabel};
+  Kit::LabelHandle textLabel = Kit::Label(page, "Text", text, body,
+                                          At({0.5f, 0}, {kCanvasWidth - 4 * kMargin, kTextHeight}, {0, kTextBottom - kTextHeight}, {0.5f, 0}));
+  return {page, headingLabel, textLabel, art};
 }
-
-View& Art(View& page) { return page.CreateChild("Art", At({0.5f, 0}, {kCanvasWidth, kArtHeight}, {0, kArtTop}, {0.5f, 0})); }
 
 RectTransform BottomButton(float fromBottom = kMargin) {
   return At({0.5f, 1}, {kCanvasWidth - 2 * kMargin, kButtonHeight}, {0, -fromBottom}, {0.5f, 1});
 }
 
-void BuildStoryA(View& page) {
-  View& art = Art(page);
-  Kit::Panel(art, "Arena", Inset(kMargin, 0, kMargin, 0), kSurface, kModalRadius, kLine, kOutline);
-  Kit::Picture(art, "Ring", "rings/1", Inset(kMargin + kOutline, kOutline, kMargin + kOutline, kOutline));
-  Kit::Label(art, "Logo", "RINGVALE", Heading(96, kGold, HAlign::Center), At({0.5f, 0}, {kCanvasWidth, 140}, {0, 40}, {0.5f, 0}));
+// A ring background across the frame, its ring in the frame's lower part.
+void Arena(View& art, int ring, float ringAt) {
+  // The ring backgrounds are 540 x 960 with the ring's canvas at 620..760.
+  float scale = (kFrameWidth - 2 * kOutline) / 540.f;
+  float height = 960 * scale;
+  Kit::Picture(art, "Arena", "rings/" + std::to_string(ring), At({0.5f, 0}, {kFrameWidth - 2 * kOutline, height},
+                                                                  {0, ringAt - 700 * scale}, {0.5f, 0}));
 }
 
-void BuildStoryB(View& page) {
-  View& art = Art(page);
-  Kit::Panel(art, "Spotlight", At({0.5f, 0.5f}, {820, 820}), kSurface, 410);
-  Pieces::ShowFigure(art, "HighFlyer", At({0.5f, 0.5f}, {480, 720}, {-250, 40}), {"highflyer", "", 5});
-  Pieces::ShowFigure(art, "Powerhouse", At({0.5f, 0.5f}, {520, 780}, {0, 20}), {"powera", "", 3});
-  Pieces::ShowFigure(art, "Technical", At({0.5f, 0.5f}, {480, 720}, {250, 40}), {"technical", "", 9});
+void BuildStoryA(const StoryPageViews& story) {
+  Arena(story.art, 1, kFrameHeight - 120);
+  Kit::Label(story.art, "Logo", "RINGVALE", Heading(112, kGold, HAlign::Center),
+             At({0.5f, 0}, {kFrameWidth, 160}, {0, 560}, {0.5f, 0}));
+}
+
+void BuildStoryB(const StoryPageViews& story) {
+  Arena(story.art, 2, kFrameHeight - 80);
+  float feet = kFrameHeight - 150;
+  Pieces::ShowFigure(story.art, "HighFlyer", At({0.5f, 0}, {400, 600}, {-280, feet - 600}, {0.5f, 0}), {"highflyer", "", 5});
+  Pieces::ShowFigure(story.art, "Technical", At({0.5f, 0}, {400, 600}, {280, feet - 600}, {0.5f, 0}), {"technical", "", 9});
+  Pieces::ShowFigure(story.art, "Powerhouse", At({0.5f, 0}, {460, 690}, {0, feet - 670}, {0.5f, 0}), {"powera", "", 3});
 }
 
 void BuildStoryC(const StoryPageViews& story) {
-  View& art = Art(story.page);
-  art.rect.size.y = 560;
-  Kit::Panel(art, "Spotlight", At({0.5f, 0.5f}, {560, 560}), kSurface, 280);
-  Pieces::ShowFigure(art, "Champion", At({0.5f, 0.5f}, {360, 540}), {"brawler", "", 7, 1});
-  // Page C also takes the roster name; its texts sit higher to make room.
-  story.heading.view.rect.offset.y = kArtTop + 560 + 24;
+  View& hero = *story.page.Find("Hero");
+  hero.rect.size.y = kFrameHeightC;
+  Arena(story.art, 3, kFrameHeightC + 40);
+  Pieces::ShowFigure(story.art, "Champion", At({0.5f, 0}, {340, 510}, {0, 24}, {0.5f, 0}), {"brawler", "", 7, 1});
+  // Page C also takes the roster name; its dots and texts sit under its shorter frame.
+  float dots = kFrameTop + kFrameHeightC + 32;
+  story.page.Find("Dots")->rect.offset.y = dots;
+  story.heading.view.rect.offset.y = dots + kDotsHeight + 24;
   View& text = story.text.view;
-  text.rect.offset.y = kArtTop + 560 + 24 + 96;
-  text.rect.size.y = 180;
+  text.rect.offset.y = dots + kDotsHeight + 24 + kHeadingHeight;
+  text.rect.size.y = 160;
 }
 
-void BuildStoryD(View& page) {
-  View& art = Art(page);
-  Kit::Picture(art, "Show", "shows/1", At({0.5f, 0.5f}, {960, 540}, {0, -40}));
-  Kit::Picture(art, "Banner", "banners/1", At({0.5f, 1}, {960, 240}, {0, -20}, {0.5f, 1}));
+void BuildStoryD(const StoryPageViews& story) {
+  // The first weekly show: its picture, and its banner below it, clear of the ring, with its name.
+  float pictureH = (kFrameWidth - 2 * kOutline) * 270 / 480;
+  Kit::Picture(story.art, "Show", "shows/1", At({0.5f, 0}, {kFrameWidth - 2 * kOutline, pictureH}, {0, 0}, {0.5f, 0}));
+  float bannerW = kFrameWidth - 2 * kMargin, bannerH = bannerW / 4;
+  // The banner and the note share the room under the picture evenly.
+  constexpr float kNoteH = 120;
+  float room = kFrameHeight - 2 * kOutline - pictureH, gap = (room - bannerH - kNoteH) / 3;
+  View& banner = Kit::Picture(story.art, "Banner", "banners/1",
+                              At({0.5f, 0}, {bannerW, bannerH}, {0, pictureH + gap}, {0.5f, 0}));
+  Kit::Label(banner, "ShowName", "Monday Mayhem", Heading(kHeadingSize, kText), Inset(kMargin, 40, bannerW * 0.3f, bannerH / 2));
+  Kit::Label(banner, "When", "Every week", Style(kSmallSize, kText, true), Inset(kMargin, bannerH / 2 + 8, bannerW * 0.3f, 24));
+  TextStyle note = Body(kMuted);
+  note.align = HAlign::Center;
+  note.valign = VAlign::Middle;
+  Kit::Label(story.art, "Note", "Your first show card is already open for entries.", note,
+             At({0.5f, 0}, {kFrameWidth - 2 * kMargin, kNoteH}, {0, pictureH + 2 * gap + bannerH}, {0.5f, 0}));
 }
 
 // The name field, the register button, the error lines and the terms panel of page C.
 void BuildRegistration(View& page, SignUpComponent& signUp) {
-  float top = kArtTop + 560 + 24 + 96 + 180 + 24;
+  float top = kFrameTop + kFrameHeightC + 32 + kDotsHeight + 24 + kHeadingHeight + 160 + kGap;
   Kit::InputFieldHandle field = Kit::InputField(page, "OrgNameText", "Roster name",
-                                                At({0.5f, 0}, {kCanvasWidth - 2 * kMargin, 120}, {0, top}, {0.5f, 0}), 24);
+                                                At({0.5f, 0}, {kCanvasWidth - 2 * kMargin, kTouch}, {0, top}, {0.5f, 0}), 24);
   signUp.OrgNameText = field.input;
   Kit::ButtonHandle reg =
       Kit::PrimaryButton(page, "AttemptGetNewToken", "Register roster",
-                         At({0.5f, 0}, {kCanvasWidth - 2 * kMargin, kButtonHeight}, {0, top + 120 + kGap}, {0.5f, 0}));
+                         At({0.5f, 0}, {kCanvasWidth - 2 * kMargin, kButtonHeight}, {0, top + kTouch + kGap}, {0.5f, 0}));
   Kit::OnTap(reg, signUp, [&signUp] { signUp.AttemptGetNewToken(); });
 
-  float errTop = top + 120 + kGap + kButtonHeight + kGap;
+  float errTop = top + kTouch + kGap + kButtonHeight + kGap;
   RectTransform line = At({0.5f, 0}, {kCanvasWidth - 2 * kMargin, 64}, {0, errTop}, {0.5f, 0});
   View& wrap = page.CreateChild("errorTextWrap", line);
   TextStyle err = Style(kSmallSize, kLoss, true, HAlign::Center);
@@ -114,18 +178,19 @@ void BuildRegistration(View& page, SignUpComponent& signUp) {
 
 void BuildTermsPanel(View& signUpPage, SignUpComponent& signUp) {
   Kit::ImageHandle panel = Kit::Panel(signUpPage, "termsAcceptPanel",
-                                      At({0.5f, 1}, {kCanvasWidth - 2 * kMargin, 300}, {0, -kMargin}, {0.5f, 1}),
+                                      At({0.5f, 1}, {kCanvasWidth - 2 * kMargin, 340}, {0, -kMargin}, {0.5f, 1}),
                                       kSurface, kPanelRadius, kLine, kOutline);
   panel.image.raycastTarget = true;
   TextStyle s = Small(kText);
   s.align = HAlign::Center;
   Kit::Label(panel, "Text", "Registering means you accept the Ringvale terms of service.", s,
-             Inset(kMargin, 24, kMargin, 300 - 24 - 96));
+             Inset(kMargin, 24, kMargin, kButtonHeight + kMargin + 16));
   float half = (kCanvasWidth - 4 * kMargin - kGap) / 2;
   Kit::ButtonHandle read = Kit::SecondaryButton(panel, "ShowFullTerms", "Read terms",
                                                 At({0, 1}, {half, kButtonHeight}, {kMargin, -kMargin}, {0, 1}));
   Kit::OnTap(read, signUp, [&signUp] { signUp.ShowFullTerms(); });
-  Kit::ButtonHandle accept = Kit::PrimaryButton(panel, "AcceptTermsOfService", "Accept",
+  // Accepting the terms is a step on the way, not the page's goal: a secondary button.
+  Kit::ButtonHandle accept = Kit::SecondaryButton(panel, "AcceptTermsOfService", "Accept",
                                                 At({1, 1}, {half, kButtonHeight}, {-kMargin, -kMargin}, {1, 1}));
   Kit::OnTap(accept, signUp, [&signUp] { signUp.AcceptTermsOfService(); });
   signUp.termsAcceptPanel = panel.view;
@@ -150,20 +215,20 @@ SignUpComponent& BuildSignUpPage(View& root, LoginManager& login) {
   page.AddComponent<API::Session::GetNewToken::Request>();
   login.SignUpPage = page;
 
-  StoryPageViews a = StoryPage(page, "storyA", "Welcome to Ringvale",
+  StoryPageViews a = StoryPage(page, "storyA", 0, "Welcome to Ringvale",
                       "Every legend starts in an empty arena. This one is yours: build a roster of wrestlers and "
                       "make the crowd remember their names.");
-  BuildStoryA(a.page);
-  StoryPageViews b = StoryPage(page, "storyB", "Build your roster",
+  BuildStoryA(a);
+  StoryPageViews b = StoryPage(page, "storyB", 1, "Build your roster",
                       "Hire wrestlers from the offers that come in each week, train them with veterans, and equip "
                       "them with move cards and ring gear.");
-  BuildStoryB(b.page);
-  StoryPageViews c = StoryPage(page, "storyC", "Claim your name",
+  BuildStoryB(b);
+  StoryPageViews c = StoryPage(page, "storyC", 2, "Claim your name",
                       "Enter your wrestlers into the weekly shows and chase the titles. First, name your roster.");
   BuildStoryC(c);
-  StoryPageViews d = StoryPage(page, "storyD", "The doors are open",
+  StoryPageViews d = StoryPage(page, "storyD", 3, "The doors are open",
                       "Your roster is registered. The first offers are waiting for you in the locker room.");
-  BuildStoryD(d.page);
+  BuildStoryD(d);
   for (View* story : {&a.page, &b.page, &d.page}) {
     Kit::ButtonHandle next =
         Kit::PrimaryButton(*story, "GoNext", story == &d.page ? "Enter the arena" : "Next", BottomButton());
