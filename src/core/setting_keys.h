@@ -11,4 +11,7 @@ inline constexpr std::string_view kFirstLoad = "firstLoad";                // "Y
 inline constexpr std::string_view kSeenBeta = "seenBeta";                  // 1 once the beta notice was seen
 inline constexpr std::string_view kTrainHelp = "trainHelp";                // 1 once training help was seen
 inline constexpr std::string_view kSeenMergeTutorial = "seenMergeTutorial";  // 1 once the merge tutorial was seen
+// Set by whoever runs the server; the profile hides the button of an absent one.
+inline constexpr std::string_view kSupportUrl = "supportUrl";              // text: the support web page
+inline constexpr std::string_view kCommunityChatUrl = "communityChatUrl";  // text: the community chat's invitation
 }  // namespace SettingKeys

@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "core/opened_screens.h"
+#include "core/openers/open_user_profile.h"
 #include "core/tabs_component.h"
 #include "platform/component.h"
 #include "platform/view.h"
@@ -34,6 +35,7 @@ void BuildMainScene(View& root, int32_t openMatch) {
   main.tabs.StoreComponentTemplate = Templates::StoreComponent();
   main.tabs.CommunityComponentTemplate = Templates::CommunityComponent();
   main.shell.inboxTemplate = Templates::InboxComponent();
+  main.profile.userProfileTemplate = Templates::UserProfileComponent();
   // The viewer's content lives inside its view, which the shell shows and hides.
   if (Ref<View> viewer = Instantiate(Templates::MatchViewer(main.shell.GetView()), main.matchViewerView))
     main.shell.matchViewer = viewer->GetComponent<MatchViewerBase>();

@@ -8,9 +8,4 @@
 #include "scenes/shell/placeholder.h"
 
 namespace Templates {
-Template InboxComponent() { return PlaceholderScreen("InboxComponent", "Inbox"); }
-
-Template CutAPromoComponent() { return PlaceholderScreen("CutAPromoComponent", "Cut a Promo"); }
-Template PromoModal() { return PlaceholderScreen("PromoModal", "Promo"); }
-Template UserProfileComponent() { return PlaceholderScreen("UserProfileComponent", "Profile"); }
 }  // namespace Templates

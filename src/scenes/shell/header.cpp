@@ -1,6 +1,10 @@
 #include "scenes/shell/header.h"
 
+#include "core/config.h"
 #include "core/game_manager.h"
+#include "core/openers/open_user_profile.h"
+#include "models/user.h"
+#include "platform/button.h"
 #include "platform/image.h"
 #include "platform/text.h"
 #include "platform/view.h"
@@ -12,7 +16,30 @@
 using namespace Theme;
 using Kit::At;
 
-void BuildHeader(View& root, GameManager& shell) {
+namespace {
+// The roster name, a button that opens the player's profile; it follows the
+// held user (a first log-in names the roster after the header is built).
+OpenUserProfile& ProfileButton(View& header, const RectTransform& rect) {
+  Kit::ImageHandle button = Kit::Panel(header, "OpenUserProfile", rect, kRaised, rect.size.y / 2, kLine, kOutline);
+  button.image.raycastTarget = true;
+  OpenUserProfile& opener = button.view.AddComponent<OpenUserProfile>();
+  Kit::OnTap(button.view.AddComponent<Button>(), opener, [&opener] { opener.Open(); });
+  TextStyle name = Style(kSmallSize, kText, true, HAlign::Center);
+  Kit::LabelHandle label = Kit::Label(button, "rosterName", "", name, Kit::Inset(24, 4, 24, 4));
+  Config* config = Config::Instance();
+  Ptr<Models::User> user = config ? config->GetUser() : nullptr;
+  label.text.SetText(user ? user->name : std::string());
+  if (config) {
+    Ref<Text> text(label.text);
+    config->OnUserUpdate.AddListener(header, [text](Ptr<Models::User> held) {
+      if (text && held) text->SetText(held->name);
+    });
+  }
+  return opener;
+}
+}  // namespace
+
+OpenUserProfile& BuildHeader(View& root, GameManager& shell) {
   Kit::ImageHandle header = Kit::Panel(root, "Header", RectTransform::Band(0, kHeaderHeight), kSurface);
   header.image.raycastTarget = true;
   Kit::Panel(header, "Edge", RectTransform::Band(1, kOutline), kLine);
@@ -25,13 +52,17 @@ void BuildHeader(View& root, GameManager& shell) {
   shell.newNewsNote = note.view;
 
   // The balance follows the held user for as long as the header lives.
-  CoinPill(header, At({0, 0.5f}, {340, 96}, {kMargin + kTouch + kGap, 0}, {0, 0.5f}), header.view);
+  constexpr float kProfileX = kMargin + kTouch + kGap, kPillWidth = 280;
+  OpenUserProfile& profile = ProfileButton(header, At({0, 0.5f}, {kPillWidth, 96}, {kProfileX, 0}, {0, 0.5f}));
+  CoinPill(header, At({0, 0.5f}, {kPillWidth, 96}, {kProfileX + kPillWidth + kGap, 0}, {0, 0.5f}), header.view);
 
-  View& block = header.view.CreateChild("seasonWeekComp", At({1, 0.5f}, {420, 120}, {-kMargin, 0}, {1, 0.5f}));
-  TextStyle season = Heading(kHeadingSize, kGold, HAlign::Right);
-  shell.seasonText = Kit::Label(block, "seasonText", "Season", season, At({1, 0}, {420, 64}, {0, 0}, {1, 0})).text;
+  constexpr float kBlockWidth = 248;
+  View& block = header.view.CreateChild("seasonWeekComp", At({1, 0.5f}, {kBlockWidth, 120}, {-kMargin, 0}, {1, 0.5f}));
+  TextStyle season = Heading(kBodySize, kGold, HAlign::Right);
+  shell.seasonText = Kit::Label(block, "seasonText", "Season", season, At({1, 0}, {kBlockWidth, 64}, {0, 0}, {1, 0})).text;
   TextStyle week = Style(kSmallSize, kGold, true, HAlign::Right);
   week.wrap = false;
-  shell.weekText = Kit::Label(block, "weekText", "Week", week, At({1, 1}, {420, 48}, {0, 0}, {1, 1})).text;
+  shell.weekText = Kit::Label(block, "weekText", "Week", week, At({1, 1}, {kBlockWidth, 48}, {0, 0}, {1, 1})).text;
   shell.seasonWeekComp = block;
+  return profile;
 }

@@ -10,6 +10,7 @@
 #include "scenes/kit/kit.h"
 #include "scenes/kit/placement.h"
 #include "scenes/kit/theme.h"
+#include "core/openers/open_user_profile.h"
 #include "scenes/shell/header.h"
 #include "scenes/shell/pop_ups.h"
 #include "scenes/shell/tab_bar.h"
@@ -31,12 +32,13 @@ ShellParts BuildShell(View& root) {
   // so clearing the opened screens never takes the tab screen with them.
   View& content = root.CreateChild("TabContent", Kit::Inset(0, kHeaderHeight, 0, kTabBarHeight));
   shell.contentWrapper = content;
-  BuildHeader(root, shell);
+  OpenUserProfile& profile = BuildHeader(root, shell);
   TabsComponent& tabs = BuildTabBar(root, shell, content);
 
   View& panel = root.CreateChild("Panel", RectTransform::Fill());
   shell.Panel = panel;
   cantAfford.ParentUIContainer = panel;
+  profile.ParentUIContainer = panel;
 
   View& viewer = root.CreateChild("matchViewerView", RectTransform::Fill());
   viewer.SetActive(false);
@@ -45,7 +47,7 @@ ShellParts BuildShell(View& root) {
   BuildBanner(root, shell);
   BuildErrorModal(root, shell);
   BuildLoader(root, shell);
-  return {shell, tabs, viewer};
+  return {shell, tabs, viewer, profile};
 }
 
 void OpenOnShellPanel(Opener& opener) {

@@ -8,6 +8,7 @@
 
 class GameManager;
 class Opener;
+class OpenUserProfile;
 class TabsComponent;
 class View;
 
@@ -15,6 +16,7 @@ struct ShellParts {
   GameManager& shell;
   TabsComponent& tabs;
   View& matchViewerView;
+  OpenUserProfile& profile;  // the header's roster name
 };
 
 ShellParts BuildShell(View& root);
