@@ -102,7 +102,7 @@ TEST_F(GameTest, ReturningPlayerIsWelcomedBackByName) {
   Tap("Header/inboxComp");
   EXPECT_TRUE(Visible("Panel/InboxComponent(Clone)"));
   EXPECT_FALSE(Visible("Header/inboxComp/newNewsNote"));
-  Tap("Panel/InboxComponent(Clone)/Frame/Header/Back");
+  Tap("Panel/InboxComponent(Clone)/Frame/Header/Destroy");
   EXPECT_FALSE(Visible("Panel/InboxComponent(Clone)"));
 }
 

@@ -52,8 +52,8 @@ OpenUserProfile& BuildHeader(View& root, GameManager& shell) {
   shell.newNewsNote = note.view;
 
   // The balance follows the held user for as long as the header lives.
-  constexpr float kProfileX = kMargin + kTouch + kGap, kPillWidth = 280;
-  OpenUserProfile& profile = ProfileButton(header, At({0, 0.5f}, {kPillWidth, 96}, {kProfileX, 0}, {0, 0.5f}));
+  constexpr float kProfileX = kMargin + kTouch + kGap, kPillWidth = 260;
+  OpenUserProfile& profile = ProfileButton(header, At({0, 0.5f}, {kPillWidth, kTouch}, {kProfileX, 0}, {0, 0.5f}));
   CoinPill(header, At({0, 0.5f}, {kPillWidth, 96}, {kProfileX + kPillWidth + kGap, 0}, {0, 0.5f}), header.view);
 
   constexpr float kBlockWidth = 248;
