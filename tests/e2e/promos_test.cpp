@@ -102,7 +102,7 @@ class PromosGameTest : public GameTest {
     return rows;
   }
   std::string SceneText(const std::string& set, int scene) const {
-    return TextAt(kPromo + "/NextScene/" + set + "/Scene" + std::to_string(scene) + "/TextPanel/Text");
+    return TextAt(kPromo + "/Stage/" + set + "/Scene" + std::to_string(scene) + "/TextPanel/Text");
   }
 };
 
@@ -125,14 +125,14 @@ TEST_F(PromosGameTest, APromoAgainstEveryoneIsPaidForAnnouncedToAllAndWatchedFro
   Tap(challenge + "/Buttons/watchPromoBtn");
   Pass(0.5);
   EXPECT_EQ(TextAt("LoaderModal/loader/Panel/Message"), "Promo loaded.");
-  ASSERT_TRUE(Visible(kPromo + "/NextScene/promoAWrapper/Scene1")) << ui_->DumpTree();
-  EXPECT_FALSE(Visible(kPromo + "/NextScene/promoBWrapper"));
+  ASSERT_TRUE(Visible(kPromo + "/Stage/promoAWrapper/Scene1")) << ui_->DumpTree();
+  EXPECT_FALSE(Visible(kPromo + "/Stage/promoBWrapper"));
   const std::string first = SceneText("promoAWrapper", 1);
   EXPECT_EQ(first.find("${name}"), std::string::npos);
   EXPECT_EQ(first.front(), '\n') << "no target: the name is left empty";
   for (int scene = 2; scene <= 4; ++scene) {
     Tap(kPromo + "/NextScene");
-    EXPECT_TRUE(Visible(kPromo + "/NextScene/promoAWrapper/Scene" + std::to_string(scene)));
+    EXPECT_TRUE(Visible(kPromo + "/Stage/promoAWrapper/Scene" + std::to_string(scene)));
   }
   Tap(kPromo + "/NextScene");
   EXPECT_FALSE(Visible(kPromo));
@@ -165,7 +165,7 @@ TEST_F(PromosGameTest, APromoAgainstANamedWrestlerNamesItInEveryScene) {
   EXPECT_EQ(TextAt(row + "/newsDescription"), "Mick Fury called out Zelda Thunder.");
   Tap(row + "/Buttons/watchPromoBtn");
   Pass(0.5);
-  ASSERT_TRUE(Visible(kPromo + "/NextScene/promoBWrapper/Scene1")) << ui_->DumpTree();
+  ASSERT_TRUE(Visible(kPromo + "/Stage/promoBWrapper/Scene1")) << ui_->DumpTree();
   EXPECT_EQ(SceneText("promoBWrapper", 1).rfind("Zelda Thunder\n", 0), 0u);
   Tap(kPromo + "/endPromo");
   EXPECT_FALSE(Visible(kPromo));

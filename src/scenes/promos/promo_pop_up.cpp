@@ -73,25 +73,29 @@ PromoModal& BuildPromoPopUp(View& root) {
   PromoModal& modal = root.AddComponent<PromoModal>();
   root.AddComponent<API::Wrestler::GetPromo::Request>();
 
-  // The whole pop-up is the tap that moves the promo on.
-  Kit::ImageHandle backdrop = Kit::Panel(root, "NextScene", RectTransform::Fill(), kArena);
+  Kit::ImageHandle backdrop = Kit::Panel(root, "Stage", RectTransform::Fill(), kArena);
   backdrop.image.raycastTarget = true;
-  Button& next = backdrop.view.AddComponent<Button>();
-  Kit::OnTap(next, modal, [&modal] { modal.NextScene(); });
-  Kit::Picture(backdrop, "Stage", "overlays/entrance", RectTransform::Fill());
+  Kit::Picture(backdrop, "Entrance", "overlays/entrance", RectTransform::Fill());
 
   std::vector<Ref<View>>* items[] = {&modal.promoAItems, &modal.promoBItems, &modal.promoCItems};
   Ref<View>* wrappers[] = {&modal.promoAWrapper, &modal.promoBWrapper, &modal.promoCWrapper};
   for (size_t s = 0; s < 3; ++s) {
     const SceneSet& set = kSets[s];
     View& wrapper = backdrop.view.CreateChild(set.wrapper, RectTransform::Fill());
-    Kit::Badge(wrapper, "Style", set.heading, kAccent, At({0, 0}, {440, 80}, {kMargin, 64}, {0, 0}));
+    Kit::BadgeHandle style = Kit::Badge(wrapper, "Style", set.heading, kAccent, At({0, 0}, {440, 80}, {kMargin, 64}, {0, 0}));
+    style.text.text.style.color = kText;
     for (size_t i = 0; i < set.lines.size(); ++i)
       items[s]->push_back(Scene(wrapper, "Scene" + std::to_string(i + 1), set.lines[i], i + 1, set.lines.size()));
     *wrappers[s] = wrapper;
   }
   // The third set starts hidden here; the pop-up hides the other two as it starts.
   modal.promoCWrapper->SetActive(false);
+
+  // The whole pop-up is the tap that moves the promo on: a clear layer over
+  // the stage, so the pressed look of a tap never shrinks the scene.
+  View& tap = root.CreateChild("NextScene", RectTransform::Fill());
+  tap.AddComponent<Image>(Color{0, 0, 0, 0}).raycastTarget = true;
+  Kit::OnTap(tap.AddComponent<Button>(), modal, [&modal] { modal.NextScene(); });
 
   Kit::ButtonHandle skip = Kit::SecondaryButton(root, "endPromo", "Skip", At({1, 0}, {220, kTouch}, {-kMargin, 56}, {1, 0}));
   Kit::OnTap(skip, modal, [&modal] { modal.endPromo(); });
