@@ -169,6 +169,29 @@ TEST_F(CommunityGameTest, TheCurrentWorldReignsMatchPlaysToTheChampionsWinInTheV
   EXPECT_TRUE(Visible(kWorldModal)) << "the history is still open under the viewer";
 }
 
+TEST_F(CommunityGameTest, AnUnreachableServerShowsTheErrorPopUpAndLeavesTheTabUsable) {
+  EnterWithViewer();
+  OpenCommunity();
+  const std::string worldName = TextAt(kTab + "/WorldChampion/worldChampionNameText");
+  StopServer();
+  Tap(kTab + "/WorldChampion/ShowWorldChampionshipHistory");
+  ASSERT_TRUE(Visible("ErrorModal/modal"));
+  EXPECT_FALSE(Visible(kWorldModal)) << "a failed history leaves its pop-up closed";
+  EXPECT_TRUE(Visible("tabsComp"));
+  Tap("ErrorModal/modal/Panel/Body/HideModal");
+  EXPECT_EQ(TextAt(kTab + "/WorldChampion/worldChampionNameText"), worldName);
+
+  Tap(kTab + "/OpenStandingsModal");
+  EXPECT_TRUE(Visible("ErrorModal/modal"));
+  Tap("ErrorModal/modal/Panel/Body/HideModal");
+  Tap(kStandings + "/Frame/Header/Destroy");
+  EXPECT_FALSE(Visible(kStandings));
+
+  StartServer();
+  Tap(kTab + "/WorldChampion/ShowWorldChampionshipHistory");
+  EXPECT_TRUE(Visible(kWorldModal)) << "the same button works once the server is back";
+}
+
 // A world whose outcomes put the battle belt on a new champion at Junk Wars.
 class TitleChangeGameTest : public CommunityGameTest {
  protected:
