@@ -86,7 +86,7 @@ Ref<RenderChampHistories> HistoryList(View& modal, Events::ChampionshipHistory& 
   return list;
 }
 
-// The tab with every field the Part names, as plain views: `kSlots` slots of
+// The tab with every field the screen has, as plain views: `kSlots` slots of
 // each list whose texts say kEditorText, the pop-ups hidden.
 void BuildCommunity(View& root, Community& out) {
   CommunityComponent& s = root.AddComponent<CommunityComponent>();
