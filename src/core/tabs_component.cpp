@@ -60,6 +60,7 @@ void TabsComponent::ChangeTab(int tab) {
     if (Ref<View> clone = Instantiate(screen, *ParentUIContainer)) entry.afterClone(*clone);
   }
   lastTab = tab;
+  OnTabChanged.Invoke(tab);
 }
 
 void TabsComponent::UnselectAllTabs() {

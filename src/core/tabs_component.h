@@ -4,6 +4,7 @@
 // shown is cloned into ParentUIContainer, which is not the shell's Panel, so
 // clearing the opened screens never takes the tab screen with it.
 #include "platform/component.h"
+#include "platform/event.h"
 #include "platform/ref.h"
 #include "platform/template.h"
 
@@ -35,4 +36,7 @@ class TabsComponent : public Component {
   // Shows the header's inbox and season block again and empties the container.
   void ClearTabs();
   void Destroy() { GetView().Destroy(); }
+
+  // Raised with the tab's number once a different tab is shown.
+  Event<int> OnTabChanged;
 };

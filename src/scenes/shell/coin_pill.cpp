@@ -23,11 +23,12 @@ std::string BalanceText(const Ptr<Models::User>& user) {
 Kit::ImageHandle CoinPill(View& parent, const RectTransform& rect, const Object& owner) {
   float height = rect.size.y;
   Kit::ImageHandle pill = Kit::Panel(parent, "coinBalance", rect, kArena, height / 2, kLine, kOutline);
-  float icon = height - 32;
+  float icon = height - 40;
   Kit::Picture(pill, "Icon", "icons/coins", Kit::At({0, 0.5f}, {icon, icon}, {20, 0}, {0, 0.5f}));
-  TextStyle number = Number(kBodySize, kGold);
+  // A little under body size, so balances into the millions fit the header's pill.
+  TextStyle number = Number(kBodySize - 4, kGold);
   number.wrap = false;
-  Kit::LabelHandle balance = Kit::Label(pill, "balanceText", "", number, Kit::Inset(icon + 36, 0, 24, 0));
+  Kit::LabelHandle balance = Kit::Label(pill, "balanceText", "", number, Kit::Inset(icon + 30, 0, 20, 0));
   Config* config = Config::Instance();
   balance.text.SetText(BalanceText(config ? config->GetUser() : nullptr));
   if (config) {

@@ -6,6 +6,7 @@
 #include "models/user.h"
 #include "platform/button.h"
 #include "platform/image.h"
+#include "platform/layout.h"
 #include "platform/text.h"
 #include "platform/view.h"
 #include "scenes/kit/kit.h"
@@ -51,18 +52,32 @@ OpenUserProfile& BuildHeader(View& root, GameManager& shell) {
   shell.inboxComp = inbox.view;
   shell.newNewsNote = note.view;
 
-  // The balance follows the held user for as long as the header lives.
-  constexpr float kProfileX = kMargin + kTouch + kGap, kPillWidth = 260;
-  OpenUserProfile& profile = ProfileButton(header, At({0, 0.5f}, {kPillWidth, kTouch}, {kProfileX, 0}, {0, 0.5f}));
-  CoinPill(header, At({0, 0.5f}, {kPillWidth, 96}, {kProfileX + kPillWidth + kGap, 0}, {0, 0.5f}), header.view);
+  // The title of the tab shown (the tab bar sets it) over the season and the
+  // week; the title keeps its place while the inbox and the season block hide.
+  constexpr float kTitleLeft = kMargin + kTouch + kGap;
+  constexpr float kProfileWidth = 220, kPillWidth = 256;
+  constexpr float kPillRight = kMargin + kProfileWidth + kGap;
+  constexpr float kTitleWidth = kCanvasWidth - kTitleLeft - kPillRight - kPillWidth - kGap;
+  TextStyle title = Heading(kBodySize, kText);
+  title.letterSpacing = 2;
+  title.valign = VAlign::Middle;
+  Kit::Label(header, "screenTitle", "", title, At({0, 0}, {kTitleWidth, 72}, {kTitleLeft, 18}, {0, 0}));
 
-  constexpr float kBlockWidth = 248;
-  View& block = header.view.CreateChild("seasonWeekComp", At({1, 0.5f}, {kBlockWidth, 120}, {-kMargin, 0}, {1, 0.5f}));
-  TextStyle season = Heading(kBodySize, kGold, HAlign::Right);
-  shell.seasonText = Kit::Label(block, "seasonText", "Season", season, At({1, 0}, {kBlockWidth, 64}, {0, 0}, {1, 0})).text;
-  TextStyle week = Style(kSmallSize, kGold, true, HAlign::Right);
+  View& block = header.view.CreateChild("seasonWeekComp", At({0, 0}, {kTitleWidth, 48}, {kTitleLeft, 92}, {0, 0}));
+  // "SEASON 1" and "Week 2" side by side, in gold.
+  constexpr float kSeasonWidth = 176;
+  TextStyle season = Style(kSmallSize, kGold, true);
+  season.uppercase = true;
+  season.wrap = false;
+  shell.seasonText = Kit::Label(block, "seasonText", "Season", season, At({0, 0}, {kSeasonWidth, 48})).text;
+  TextStyle week = Style(kSmallSize, kGold, false);
   week.wrap = false;
-  shell.weekText = Kit::Label(block, "weekText", "Week", week, At({1, 1}, {kBlockWidth, 48}, {0, 0}, {1, 1})).text;
+  shell.weekText = Kit::Label(block, "weekText", "Week", week,
+                              At({0, 0}, {kTitleWidth - kSeasonWidth - 8, 48}, {kSeasonWidth + 8, 0}, {0, 0})).text;
   shell.seasonWeekComp = block;
+
+  // The balance follows the held user for as long as the header lives.
+  CoinPill(header, At({1, 0.5f}, {kPillWidth, 96}, {-kPillRight, 0}, {1, 0.5f}), header.view);
+  OpenUserProfile& profile = ProfileButton(header, At({1, 0.5f}, {kProfileWidth, kTouch}, {-kMargin, 0}, {1, 0.5f}));
   return profile;
 }

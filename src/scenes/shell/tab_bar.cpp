@@ -6,6 +6,8 @@
 #include "core/game_manager.h"
 #include "core/tabs_component.h"
 #include "platform/layout.h"
+#include "platform/ref.h"
+#include "platform/text.h"
 #include "platform/view.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/placement.h"
@@ -58,6 +60,15 @@ TabsComponent& BuildTabBar(View& root, GameManager& shell, View& content) {
   }
   // Every tab at rest underneath the markers.
   Kit::SelectTab(bar, std::size(kTabs));
+  // The header's title names the tab shown.
+  if (View* title = root.Find("Header/screenTitle"))
+    if (auto* text = title->GetComponent<Text>()) {
+      Ref<Text> ref(*text);
+      tabs.OnTabChanged.AddListener(tabs, [ref](int tab) {
+        int index = tab >= 2 && tab <= 4 ? tab - 1 : 0;
+        if (ref) ref->SetText(kTabs[index].label);
+      });
+    }
   shell.OnInitializeStart.AddListener(tabs, [&tabs] { tabs.GoDefault(); });
   return tabs;
 }
