@@ -25,7 +25,7 @@ constexpr float kTextHeight = 104;  // two lines of the description
 constexpr float kPlainHeight = 32 + 56 + 8 + kTextHeight + 32;
 constexpr float kButtonsHeight = kTouch;
 constexpr float kLinkedHeight = kPlainHeight + kButtonsHeight + kGap - 8;
-constexpr float kFlagWidth = 200;
+constexpr float kFlagWidth = 248;
 
 View& RowPanel(View& root, float height) {
   root.rect = At({0, 0}, {kWidth, height});
@@ -40,9 +40,9 @@ struct NewsTexts {
 };
 // Title, the everybody flag at the right and the description under them.
 NewsTexts Texts(View& root) {
-  Kit::LabelHandle title = Kit::Label(root, "newsItemTitle", "", Heading(kBodySize, kGold),
+  Kit::LabelHandle title = Kit::Label(root, "newsItemTitle", "", Heading(kSmallSize, kGold),
                                       At({0, 0}, {kInner - kFlagWidth - kGap, 56}, {kMargin, 32}, {0, 0}));
-  Kit::BadgeHandle flag = Kit::Badge(root, "globalFlag", "Everyone", kRaised, At({1, 0}, {kFlagWidth, 56}, {-kMargin, 32}, {1, 0}));
+  Kit::BadgeHandle flag = Kit::Badge(root, "globalFlag", "Everyone", kGold, At({1, 0}, {kFlagWidth, 56}, {-kMargin, 32}, {1, 0}));
   flag.view.SetActive(false);
   TextStyle text = Body(kText);
   text.valign = VAlign::Top;
