@@ -5,7 +5,8 @@
 // Each run is repeated beside a thousand idle connections and 64 slow-drip ones. Prints
 // requests per second and p50 / p99 / worst latency per call group, and errors (a failed
 // request, or a status other than success or the rule refusal a step allows); after each
-// run the world's invariants are checked on its database. Asserts nothing about time.
+// run the world's invariants are checked on its database (balances, rosters, decks and
+// gear, offers hired once, every fought match's script). Asserts nothing about time.
 //
 //   bench_server_load [--server EXE]... [--clients 50,500] [--seconds 6] [--idle 1000] [--drips 64]
 #include <httplib.h>
@@ -34,6 +35,9 @@
 
 #include "gameserver/game/world_invariants.h"
 #include "gameserver/store/db.h"
+#include "gameserver/views/show_view.h"
+#include "models/match.h"
+#include "script_check.h"
 
 extern char** environ;
 
@@ -239,7 +243,7 @@ class Client {
     std::string wrestler = Find(hired, "\"userWrestler\":{\"id\":");
     Call(f, "hire", "/api/wrestler/nameWrestler", "wrestler_id=" + wrestler + "&name=W" + roster);
     std::string trainers = Call(f, "training", "/api/wrestler/getTrainers", "");
-    std::string trainer = Find(trainers, "\"id\":");
+    std::string trainer = Find(trainers, "\"all_trainers\":[{\"id\":");
     Call(f, "training", "/api/wrestler/trainWrestler", "wrestler_id=" + wrestler + "&trainer_id=" + trainer, true);
     Call(f, "cards", "/api/movecard/buyMoveCardPack", "");
     Call(f, "cards", "/api/movecard/getUserMoveCards", "");
@@ -266,12 +270,21 @@ double Pct(std::vector<double>& v, double p) {
   return v[std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())))];
 }
 
-std::vector<std::string> WorldProblems(const std::string& dbPath) {
+std::vector<std::string> WorldProblems(const std::string& dbPath, size_t& fought) {
   GameServer::Db db(dbPath);
   std::vector<std::string> problems = GameServer::BrokenInvariants(db);
   auto q = db.Run(
       "SELECT wrestler_id, COUNT(*) FROM wrestler_offers WHERE taken = 1 GROUP BY wrestler_id HAVING COUNT(*) > 1");
   while (q.Next()) problems.push_back("offer of wrestler " + std::to_string(q.Int(0)) + " hired " + std::to_string(q.Int(1)) + " times");
+  std::vector<int64_t> matches;
+  for (auto m = db.Run("SELECT id FROM matches WHERE completed = 1"); m.Next();) matches.push_back(m.Int(0));
+  fought = matches.size();
+  for (int64_t id : matches) {
+    std::string why;
+    auto replay = SimCheck::ReadReplay(GameServer::MatchReplayJson(db, id, 1).Dump(), why);
+    if (replay) why = SimCheck::FirstBrokenRule(*replay);
+    if (!why.empty()) problems.push_back("match " + std::to_string(id) + ": " + why);
+  }
   return problems;
 }
 
@@ -325,8 +338,10 @@ void RunOnce(const std::string& exe, int clients, bool rude, const Args& args, i
     std::printf("    %-10s %7zu calls  p50 %7.2f  p99 %7.2f  worst %8.1f ms  errors %ld  refusals %ld\n", group.c_str(),
                 f.ms.size(), Pct(f.ms, 0.5), Pct(f.ms, 0.99), f.ms.back(), f.errors, f.refusals);
   }
-  auto problems = WorldProblems(db);
-  std::printf("    world invariants: %s\n", problems.empty() ? "hold" : "BROKEN");
+  size_t fought = 0;
+  auto problems = WorldProblems(db, fought);
+  std::printf("    world invariants (balances, rosters, decks, gear, offers, the scripts of %zu fought matches): %s\n", fought,
+              problems.empty() ? "hold" : "BROKEN");
   for (auto& p : problems) std::printf("      %s\n", p.c_str());
   std::filesystem::remove_all(dir);
 }
