@@ -9,6 +9,7 @@
 // gear, offers hired once, every fought match's script). Asserts nothing about time.
 //
 //   bench_server_load [--server EXE]... [--clients 50,500] [--seconds 6] [--idle 1000] [--drips 64]
+//                     [--runs plain|rude|both]
 #include <httplib.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -51,6 +52,7 @@ struct Args {
   int seconds = 6;
   int idle = 1000;
   int drips = 64;
+  bool plainToo = true, rudeToo = true;  // --runs plain|rude|both
 };
 
 Args Parse(int argc, char** argv) {
@@ -61,6 +63,10 @@ Args Parse(int argc, char** argv) {
     if (k == "--seconds") a.seconds = std::max(1, std::atoi(v.c_str()));
     if (k == "--idle") a.idle = std::max(0, std::atoi(v.c_str()));
     if (k == "--drips") a.drips = std::max(0, std::atoi(v.c_str()));
+    if (k == "--runs") {
+      a.plainToo = v != "rude";
+      a.rudeToo = v != "plain";
+    }
     if (k == "--clients") {
       a.clients.clear();
       std::stringstream list(v);
@@ -361,7 +367,8 @@ int main(int argc, char** argv) {
   for (const auto& exe : args.servers) {
     std::printf("%s\n", exe.c_str());
     for (int clients : args.clients)
-      for (bool rude : {false, true}) RunOnce(exe, clients, rude, args, runId++);
+      for (bool rude : {false, true})
+        if (rude ? args.rudeToo : args.plainToo) RunOnce(exe, clients, rude, args, runId++);
   }
   return 0;
 }

@@ -55,13 +55,14 @@ CallOutput Dispatch(World& world, const Router& router, const CallInput& input) 
   std::unique_lock<std::mutex> lock(world.Lock(), std::defer_lock);
   int64_t now = world.Now();
   // The calendar first, in a transaction of its own: what was due happens even when
-  // this call is then refused, and a read sees it. A read skips the queue while the
-  // calendar is known to have nothing due.
-  if (!reader.db || now >= world.CalendarQuietUntil()) {
+  // this call is then refused, and a read sees it. While the calendar is known to have
+  // nothing due, a read skips the queue, and a write the look.
+  const bool calendarQuiet = now < world.CalendarQuietUntil();
+  if (!reader.db || !calendarQuiet) {
     turn.lock();
     lock.lock();
     now = world.Now();
-    CatchUpCalendarQuietly(world, now);
+    if (!calendarQuiet || now >= world.CalendarQuietUntil()) CatchUpCalendarQuietly(world, now);
     if (reader.db) {
       lock.unlock();
       turn.unlock();
