@@ -70,12 +70,16 @@ UserProfileComponent& BuildUserProfileScreen(View& root) {
   screen.supportBtn = support.view;
   screen.discordBtn = chat.view;
 
-  Kit::ModalHandle modal = Kit::ModalFrame(root, "settingsModal", "Settings", {904, 560});
+  Kit::ModalHandle modal = Kit::ModalFrame(root, "settingsModal", "Settings", {904, 600});
   TextStyle text = Body(kText);
   text.valign = VAlign::Top;
   Kit::Label(modal.body, "Text", "Sound and notifications follow your device's settings. Your account and news are kept for each server you play on.",
-             text, At({0, 0}, {904 - 2 * kMargin, 240}, {kMargin, 0}, {0, 0}));
-  Kit::ButtonHandle done = Kit::PrimaryButton(modal.body, "HideSettings", "Done", At({0, 1}, {904 - 2 * kMargin, kButtonHeight}, {kMargin, -kMargin}, {0, 1}));
+             text, Kit::Inset(0, 0, 0, kButtonHeight + kGap));
+  Kit::ButtonHandle done = Kit::PrimaryButton(modal.body, "HideSettings", "Done", Kit::Inset(0, 0, 0, 0));
+  done.view.rect = Kit::Strip(0, kButtonHeight);
+  done.view.rect.anchorMin = {0, 1};
+  done.view.rect.anchorMax = {1, 1};
+  done.view.rect.pivot = {0, 1};
   Kit::OnTap(done, screen, [&screen] { screen.HideSettings(); });
   Kit::OnTap(modal.close, screen, [&screen] { screen.HideSettings(); });
   modal.view.SetActive(false);
