@@ -1,5 +1,7 @@
 #include "platform/text_input.h"
 
+#include "platform/view.h"
+
 namespace {
 bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
@@ -45,3 +47,5 @@ void TextInput::SetText(std::string_view utf8) {
   AppendLimited(text, utf8, characterLimit);
   if (text != before) onValueChanged.Invoke(text);
 }
+
+bool TextInput::ShowsError() const { return errorLine && errorLine->ActiveInHierarchy(); }

@@ -6,6 +6,7 @@
 
 #include "platform/component.h"
 #include "platform/event.h"
+#include "platform/ref.h"
 #include "platform/text.h"
 
 class TextInput : public Component {
@@ -31,6 +32,10 @@ class TextInput : public Component {
   size_t characterLimit = 0;
   bool interactable = true;
   bool focused = false;
+  // The line that says what is wrong with the field's text (optional):
+  // while it is shown, the field is drawn with the error outline.
+  Ref<View> errorLine;
+  bool ShowsError() const;
   Event<std::string> onValueChanged;
   Event<std::string> onSubmit;
   Event<std::string> onEndEdit;

@@ -159,18 +159,21 @@ void BuildRegistration(View& page, SignUpComponent& signUp) {
   Kit::InputFieldHandle field = Kit::InputField(page, "OrgNameText", "Roster name",
                                                 At({0.5f, 0}, {kCanvasWidth - 2 * kMargin, kTouch}, {0, top}, {0.5f, 0}), 24);
   signUp.OrgNameText = field.input;
-  Kit::ButtonHandle reg =
-      Kit::PrimaryButton(page, "AttemptGetNewToken", "Register roster",
-                         At({0.5f, 0}, {kCanvasWidth - 2 * kMargin, kButtonHeight}, {0, top + kTouch + kGap}, {0.5f, 0}));
-  Kit::OnTap(reg, signUp, [&signUp] { signUp.AttemptGetNewToken(); });
-
-  float errTop = top + kTouch + kGap + kButtonHeight + kGap;
+  // The error line sits right under the field, which takes the red outline
+  // while it shows; the register button comes after it.
+  float errTop = top + kTouch + 8;
   RectTransform line = At({0.5f, 0}, {kCanvasWidth - 2 * kMargin, 64}, {0, errTop}, {0.5f, 0});
   View& wrap = page.CreateChild("errorTextWrap", line);
   TextStyle err = Style(kSmallSize, kLoss, true, HAlign::Center);
   signUp.ErrorText = Kit::Label(wrap, "ErrorText", "", err, RectTransform::Fill()).text;
   signUp.errorTextWrap = wrap;
   wrap.SetActive(false);
+  field.input.errorLine = wrap;
+  Kit::ButtonHandle reg =
+      Kit::PrimaryButton(page, "AttemptGetNewToken", "Register roster",
+                         At({0.5f, 0}, {kCanvasWidth - 2 * kMargin, kButtonHeight}, {0, errTop + 64 + 8}, {0.5f, 0}));
+  Kit::OnTap(reg, signUp, [&signUp] { signUp.AttemptGetNewToken(); });
+
   Kit::LabelHandle terms = Kit::Label(page, "errorTerms", "Accept the terms of service before you register.", err, line);
   signUp.errorTerms = terms.view;
   terms.view.SetActive(false);

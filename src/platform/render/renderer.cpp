@@ -95,7 +95,13 @@ void Renderer::DrawView(const DrawItem& item, Ticks now) {
     Fill fill{image->fillMethod, image->Fill()};
     if (auto* slide = v.GetComponent<SlideFill>()) fill.fraction = slide->Shown(fill.fraction, now);
     if (image->sprite.empty()) {
-      Color outline = input && input->focused && image->outlineWidth > 0 ? look.focusOutline : image->outline;
+      Color outline = image->outline;
+      if (input && image->outlineWidth > 0) {
+        if (input->ShowsError())
+          outline = look.errorOutline;
+        else if (input->focused)
+          outline = look.focusOutline;
+      }
       PanelLook panel{Faded(Shaded(image->color, item.shade), item.alpha), image->cornerRadius * item.scale,
                       Faded(outline, item.alpha), image->outlineWidth * item.scale};
       painter_.Panel(item.rect, panel, fill);

@@ -28,6 +28,8 @@ struct RendererLook {
   float inputPadding = 32;
   // The outline of a text field's own panel while it has the focus.
   Color focusOutline = Color::Hex("#E8463A");
+  // ... and while its error line is shown, whether focused or not.
+  Color errorOutline = Color::Hex("#E5484D");
 };
 
 class Renderer {

@@ -16,6 +16,7 @@ inline RendererLook Look() {
   look.placeholder = kMuted;
   look.caret = kAccent;
   look.focusOutline = kAccent;
+  look.errorOutline = kLoss;
   look.inputPadding = 32;
   return look;
 }

@@ -20,7 +20,7 @@ FieldPromptHandle FieldPrompt(View& parent, std::string name, const FieldPromptS
   hint.valign = VAlign::Top;
   Kit::Label(frame.body, "Hint", spec.hint, hint, At({0, 0}, {kInner, 128}));
 
-  Kit::InputFieldHandle field = Kit::InputField(frame.body, spec.field, spec.placeholder, At({0, 0}, {kInner, 120}, {0, 144}),
+  Kit::InputFieldHandle field = Kit::InputField(frame.body, spec.field, spec.placeholder, At({0, 0}, {kInner, kTouch}, {0, 144}),
                                                 spec.characterLimit);
 
   View& error = frame.body.CreateChild(spec.errorWrap, At({0, 0}, {kInner, 64}, {0, 288}));
@@ -29,6 +29,7 @@ FieldPromptHandle FieldPrompt(View& parent, std::string name, const FieldPromptS
   e.wrap = false;
   Kit::LabelHandle errorText = Kit::Label(error, spec.errorText, "", e, At({0, 0.5f}, {kInner - 64, 56}, {64, 0}, {0, 0.5f}));
   error.SetActive(false);
+  field.input.errorLine = error;  // the field takes the red outline while its error shows
 
   const float half = (kInner - kGap) / 2;
   Kit::ButtonHandle cancel =
