@@ -688,14 +688,33 @@ def frame_bg(kind):
     return svg(240, 320, "".join(o), lin("bg", top, bottom))
 
 
-def type_background(colour):
+def type_background(name, colour):
+    """The art window's background in the style's colour, with the style's
+    own pattern: chevrons rising for the high-flyer, heavy bars for the
+    powerhouse, scratches for the brawler, a fine grid for the technician."""
     x, y, w, h = ART
     grads = lin("bg", light(colour, 0.15), dark(colour, 0.55)) + rad("glow", "#FFFFFF", "#FFFFFF", 0.35, 0.0)
     o = [f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="14" fill="url(#bg)"/>',
          f'<ellipse cx="120" cy="{y + h * 0.45:.0f}" rx="96" ry="84" fill="url(#glow)"/>']
-    for k in range(5):  # diagonal speed lines
-        x0 = x + 20 + k * 44
-        o.append(f'<polygon points="{x0},{y + h} {x0 + 16},{y + h} {x0 + 56},{y} {x0 + 40},{y}" fill="#FFFFFF" opacity="0.07"/>')
+    if name == "highflyer":
+        for k in range(4):
+            yy = y + 40 + k * 44
+            o.append(f'<path d="M{x + 20},{yy + 24} L120,{yy} L{x + w - 20},{yy + 24}" fill="none" stroke="#FFFFFF" '
+                     f'stroke-width="8" stroke-linecap="round" stroke-linejoin="round" opacity="0.10"/>')
+    elif name == "powerhouse":
+        for k in range(4):
+            x0 = x + 4 + k * 56
+            o.append(f'<polygon points="{x0},{y + h} {x0 + 26},{y + h} {x0 + 66},{y} {x0 + 40},{y}" fill="#FFFFFF" opacity="0.08"/>')
+    elif name == "brawler":
+        for k, (cx, cy) in enumerate(((54, 60), (170, 96), (90, 160), (190, 180))):
+            for j in range(3):
+                o.append(f'<path d="M{cx - 18 + j * 9},{cy - 18} L{cx - 6 + j * 9},{cy + 18}" stroke="#000000" '
+                         f'stroke-width="5" stroke-linecap="round" opacity="0.16"/>')
+    else:
+        grid = " ".join(f"M{x + k * 24},{y} L{x + k * 24},{y + h}" for k in range(1, 9))
+        grid += " " + " ".join(f"M{x},{y + k * 24} L{x + w},{y + k * 24}" for k in range(1, 8))
+        o.append(f'<path d="{grid}" stroke="#FFFFFF" stroke-width="4" opacity="0.07"/>')
+    o.append(f'<rect x="{x}" y="{y}" width="{w}" height="24" rx="12" fill="#FFFFFF" opacity="0.10"/>')
     return svg(240, 320, "".join(o), grads)
 
 
@@ -705,20 +724,30 @@ def frame_top(kind):
     x, y, w, h = ART
     px, py, pw, ph = PLATE
     cx, cy, r = DISC
+    ring_col = GOLD if finisher else ACCENT
     o = [f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="14" fill="none" stroke="{dark(edge, 0.3)}" stroke-width="4"/>',
-         f'<rect x="{px}" y="{py}" width="{pw}" height="{ph}" rx="10" fill="#0B0C12" opacity="0.85"/>',
+         f'<rect x="{x + 4}" y="{y + 4}" width="{w - 8}" height="{h - 8}" rx="11" fill="none" stroke="#FFFFFF" stroke-width="4" opacity="0.12"/>',
+         f'<rect x="{px}" y="{py}" width="{pw}" height="{ph}" rx="10" fill="url(#plate)"/>',
+         f'<rect x="{px + 6}" y="{py + 4}" width="{pw - 12}" height="6" rx="3" fill="#FFFFFF" opacity="0.10"/>',
          f'<rect x="{px}" y="{py}" width="{pw}" height="{ph}" rx="10" fill="none" stroke="{dark(edge, 0.2)}" stroke-width="4"/>',
-         f'<rect x="4" y="4" width="232" height="306" rx="22" fill="none" stroke="{edge}" stroke-width="{8 if finisher else 6}"/>',
+         f'<rect x="4" y="4" width="232" height="306" rx="22" fill="none" stroke="{dark(edge, 0.35)}" stroke-width="{10 if finisher else 8}"/>',
+         f'<rect x="4" y="4" width="232" height="306" rx="22" fill="none" stroke="{edge}" stroke-width="{6 if finisher else 4}"/>',
          '<path d="M26,8 L150,8 Q60,24 10,70 L10,26 Q10,8 26,8 Z" fill="#FFFFFF" opacity="0.16"/>',
-         f'<circle cx="{cx}" cy="{cy + 3}" r="{r}" fill="#000000" opacity="0.4"/>',
+         f'<circle cx="{cx}" cy="{cy + 3}" r="{r + 2}" fill="#000000" opacity="0.4"/>',
+         f'<circle cx="{cx}" cy="{cy}" r="{r + 3}" fill="{dark(ring_col, 0.45)}"/>',
          f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{ARENA}"/>',
-         f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="none" stroke="{GOLD if finisher else ACCENT}" stroke-width="5"/>']
+         f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="none" stroke="{ring_col}" stroke-width="5"/>',
+         f'<path d="M{cx - r + 6},{cy - 8} A{r - 6},{r - 6} 0 0,1 {cx + r - 6},{cy - 8}" fill="none" stroke="#FFFFFF" stroke-width="3" opacity="0.18"/>']
     if finisher:
         o.append(f'<rect x="12" y="12" width="216" height="290" rx="16" fill="none" stroke="{GOLD_DARK}" stroke-width="4"/>')
         # Stars at the foot only: the top right carries the maximum-damage box.
         for sx, sy in ((30, 284), (210, 284)):
             o.append(f'<polygon points="{star(sx, sy, 14, 6, 5)}" fill="{GOLD}"/>')
-    return svg(240, 320, "".join(o))
+    else:
+        # Rivets at the regular frame's corners.
+        for sx, sy in ((20, 20), (220, 20), (20, 294), (220, 294)):
+            o.append(f'<circle cx="{sx}" cy="{sy}" r="5" fill="{light(edge, 0.3)}"/>')
+    return svg(240, 320, "".join(o), lin("plate", "#1A1C28", "#07080C"))
 
 
 # ---------------------------------------------------------------------------
@@ -761,6 +790,13 @@ def cage_front():
     for x in (box[0], 270, box[2]):
         o.append(f'<rect x="{x - 9}" y="{box[1] - 14}" width="18" height="{box[3] - box[1] + 20}" rx="7" fill="{steel_d}"/>')
         o.append(f'<rect x="{x - 7}" y="{box[1] - 10}" width="6" height="{box[3] - box[1] + 12}" rx="3" fill="{steel}" opacity="0.6"/>')
+        # Padding at the posts' feet, where the wrestlers hit them.
+        o.append(f'<rect x="{x - 14}" y="{box[3] - 120}" width="28" height="110" rx="10" fill="#1B1B22"/>')
+        o.append(f'<rect x="{x - 10}" y="{box[3] - 114}" width="8" height="98" rx="4" fill="#FFFFFF" opacity="0.15"/>')
+    # A mid rail and the door's frame in the right half.
+    o.append(f'<rect x="{box[0]}" y="{(box[1] + box[3]) // 2 - 6}" width="{box[2] - box[0]}" height="12" rx="5" fill="{steel_d}" opacity="0.9"/>')
+    o.append(f'<rect x="360" y="{box[3] - 260}" width="100" height="250" rx="6" fill="none" stroke="{steel_d}" stroke-width="10"/>')
+    o.append(f'<circle cx="446" cy="{box[3] - 140}" r="8" fill="{GOLD}"/>')
     return svg(540, 960, "".join(o))
 
 
@@ -857,13 +893,15 @@ def winner_burst():
 def vacant_figure():
     f = FAMILIES["technical"]
     fill, edge = RAISED, LINE
-    o = [shadow(200, FEET + 2, f["hip"] + 70, 14, 0.25)]
+    o = [f'<polygon points="170,0 230,0 330,{FEET + 10} 70,{FEET + 10}" fill="#FFFFFF" opacity="0.05"/>',
+         f'<ellipse cx="200" cy="{FEET}" rx="{f["hip"] + 90}" ry="22" fill="#FFFFFF" opacity="0.06"/>',
+         shadow(200, FEET + 2, f["hip"] + 70, 14, 0.25)]
     for side in (-1, 1):
         x_hip = 200 + side * (f["hip"] - f["leg"] / 2)
         o.append(limb(x_hip, WAIST + 40, 200 + side * (f["hip"] - f["leg"] / 2 + 12), FEET - 10, f["leg"], fill))
         o.append(limb(200 + side * (f["sh"] - f["arm"] / 2), NECK_TOP + 70, 200 + side * f["hand"], WAIST + 30, f["arm"], fill))
     o.append(f'<rect x="{200 - f["hip"]}" y="{WAIST - 10}" width="{2 * f["hip"]}" height="84" rx="18" fill="{fill}"/>')
-    o.append(f'<path d="{torso_path(f)}" fill="{fill}" stroke="{edge}" stroke-width="6"/>')
+    o.append(f'<path d="{torso_path(f)}" fill="{fill}" stroke="{edge}" stroke-width="6" stroke-dasharray="18 10"/>')
     o.append(f'<rect x="176" y="{NECK_TOP - 10}" width="48" height="52" rx="12" fill="{fill}"/>')
     o.append(f'<ellipse cx="200" cy="95" rx="68" ry="78" fill="{fill}" stroke="{edge}" stroke-width="6"/>')
     o.append(f'<path d="M174,78 Q174,46 200,46 Q226,46 226,74 Q226,94 204,104 L204,118" fill="none" stroke="{MUTED}" '
@@ -1308,7 +1346,7 @@ def main():
         write(f"frames/{kind}_bg.svg", frame_bg(kind))
         write(f"frames/{kind}_top.svg", frame_top(kind))
     for name, colour in TYPE_BACKGROUNDS:
-        write(f"frames/type_{name}.svg", type_background(colour))
+        write(f"frames/type_{name}.svg", type_background(name, colour))
     write("overlays/cage_front.svg", cage_front())
     write("overlays/entrance.svg", entrance_stage())
     write("overlays/match_screen.svg", match_backdrop())
