@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <initializer_list>
 #include <limits>
 #include <string>
 
@@ -162,13 +163,20 @@ TEST_F(DateFormat, ShownInLocalTime) {
   EXPECT_EQ(FormatDateTime(when, "hh:mm tt MMM dd"), "02:30 PM Jul 04");
 }
 
+// Each value of type T with a format, and the text FormatNumber makes of it.
+template <class T>
+struct NumberCase {
+  T value;
+  const char* format;
+  const char* text;
+};
+template <class T>
+void ExpectNumbers(std::initializer_list<NumberCase<T>> cases) {
+  for (const NumberCase<T>& c : cases) EXPECT_EQ(FormatNumber(c.value, c.format), c.text) << c.value << " " << c.format;
+}
+
 TEST(NumberFormat, WholeNumbers) {
-  struct Case {
-    int64_t value;
-    const char* format;
-    const char* text;
-  };
-  const Case cases[] = {
+  ExpectNumbers<int64_t>({
       {12500, "n0", "12,500"},
       {-250, "n0", "-250"},
       {0, "n0", "0"},
@@ -183,18 +191,12 @@ TEST(NumberFormat, WholeNumbers) {
       {-42, "d5", "-00042"},
       {42, "x", "42"},
       {42, "", "42"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(FormatNumber(c.value, c.format), c.text) << c.value << " " << c.format;
+  });
   EXPECT_EQ(FormatNumber(int32_t{2147483647}, "n0"), "2,147,483,647");
 }
 
 TEST(NumberFormat, Fractions) {
-  struct Case {
-    double value;
-    const char* format;
-    const char* text;
-  };
-  const Case cases[] = {
+  ExpectNumbers<double>({
       {12500.0, "n0", "12,500"},
       {2.5, "n0", "3"},  // half away from zero
       {-2.5, "n0", "-3"},
@@ -209,17 +211,11 @@ TEST(NumberFormat, Fractions) {
       {1e21, "n0", "1,000,000,000,000,000,000,000"},
       {37.5, "x", "37.5"},
       {7.0, "d3", "007"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(FormatNumber(c.value, c.format), c.text) << c.value << " " << c.format;
+  });
 }
 
 TEST(NumberFormat, FloatsInTheirOwnShortestForm) {
-  struct Case {
-    float value;
-    const char* format;
-    const char* text;
-  };
-  const Case cases[] = {
+  ExpectNumbers<float>({
       {12.7f, "", "12.7"},  // not the "12.699999809265137" of the double it widens to
       {1.5f, "", "1.5"},
       {2.0f, "", "2"},
@@ -233,8 +229,7 @@ TEST(NumberFormat, FloatsInTheirOwnShortestForm) {
       {12.75f, "n1", "12.8"},
       {2.5f, "n0", "3"},
       {1234.5f, "n2", "1,234.50"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(FormatNumber(c.value, c.format), c.text) << c.value << " " << c.format;
+  });
   EXPECT_EQ(FormatNumber(std::numeric_limits<float>::quiet_NaN(), ""), "NaN");
   EXPECT_EQ(FormatNumber(-std::numeric_limits<float>::infinity(), ""), "-Infinity");
 

@@ -121,9 +121,7 @@ inline void BuildMoveCardsScreen(View& root, std::vector<std::string>& events) {
     entry.useBtn = HiddenChild(v, "useBtn");
     entry.inUseWrapper = HiddenChild(v, "inUseWrapper");
   });
-  s.OnServerFailure.AddListener(s, [&events] { events.push_back("server failure"); });
-  s.OnLogicFailure.AddListener(s, [&events](Ptr<HttpResponse> r) { events.push_back("logic " + r->message); });
-  s.OnCoinFailure.AddListener(s, [&events](Ptr<HttpResponse>) { events.push_back("coins"); });
+  RecordFailuresAndCoins(s, events);
 }
 
 inline void BuildManageCardsScreen(View& root, std::vector<std::string>& events) {
@@ -155,7 +153,5 @@ inline void BuildManageCardsScreen(View& root, std::vector<std::string>& events)
   s.mergeBtn = s.mergeHelper->CreateChild("mergeBtn");
   s.wrestlerMoveCardWarning = HiddenChild(root, "wrestlerMoveCardWarning");
   s.noCardsWrap = HiddenChild(root, "noCardsWrap");
-  s.OnServerFailure.AddListener(s, [&events] { events.push_back("server failure"); });
-  s.OnLogicFailure.AddListener(s, [&events](Ptr<HttpResponse> r) { events.push_back("logic " + r->message); });
-  s.OnCoinFailure.AddListener(s, [&events](Ptr<HttpResponse>) { events.push_back("coins"); });
+  RecordFailuresAndCoins(s, events);
 }

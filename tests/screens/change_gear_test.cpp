@@ -52,8 +52,7 @@ class ChangeGearTest : public ScreenTest {
       s.wrestlerName = v.CreateChild("wrestlerName").AddComponent<Text>();
       s.prevGearBtn = v.CreateChild("PrevGear");
       s.nextGearBtn = v.CreateChild("NextGear");
-      s.OnServerFailure.AddListener(s, [this] { events.push_back("server failure"); });
-      s.OnLogicFailure.AddListener(s, [this](Ptr<HttpResponse> r) { events.push_back("logic " + r->message); });
+      RecordFailures(s, events);
       screen = s;
     });
   }

@@ -69,9 +69,7 @@ class HireTest : public ScreenTest {
     Ref<HireWrestlerComponent> screenRef(s);
     list.OnOfferSelectedEvent.AddListener(s, [screenRef](Ptr<Models::WrestlerOffer> o) { screenRef->CheckHireWrestler(o); });
 
-    s.OnServerFailure.AddListener(s, [this] { events.push_back("server failure"); });
-    s.OnLogicFailure.AddListener(s, [this](Ptr<HttpResponse> r) { events.push_back("logic " + r->message); });
-    s.OnCoinFailure.AddListener(s, [this](Ptr<HttpResponse>) { events.push_back("coins"); });
+    RecordFailuresAndCoins(s, events);
     s.OnHireWrestlerSuccessful.AddListener(s, [this](Ptr<Models::UserWrestler> uw) {
       events.push_back("hired " + std::to_string(uw ? uw->id : 0));
     });

@@ -119,8 +119,7 @@ class InboxTest : public ScreenTest {
       c.ClearContainer();
       c.Render(items);
     });
-    s.OnServerFailure.AddListener(s, [this] { events.push_back("server failure"); });
-    s.OnLogicFailure.AddListener(s, [this](Ptr<HttpResponse> r) { events.push_back("logic " + r->message); });
+    RecordFailures(s, events);
     inbox = s;
     news = n;
     coins = c;

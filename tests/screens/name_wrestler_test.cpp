@@ -31,8 +31,7 @@ class NameWrestlerTest : public ScreenTest {
       m.errorTextWrap = root.CreateChild("errorTextWrap");
       m.ErrorText = m.errorTextWrap->CreateChild("ErrorText").AddComponent<Text>();
       m.errorTextWrap->SetActive(false);
-      m.OnServerFailure.AddListener(m, [this] { events.push_back("server failure"); });
-      m.OnLogicFailure.AddListener(m, [this](Ptr<HttpResponse> r) { events.push_back("logic " + r->message); });
+      RecordFailures(m, events);
       m.OnWrestlerNamedEvent.AddListener(m, [this](std::string name) { events.push_back("named " + name); });
       modal = m;
     });

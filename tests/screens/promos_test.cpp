@@ -61,8 +61,7 @@ class CutAPromoTest : public ScreenTest {
     s.wrestlerTemplate = Template("ChooseWrestler", [](View& item) {
       item.AddComponent<ChooseWrestlerComponent>().wrestlerView = CardView(item);
     });
-    s.OnServerFailure.AddListener(s, [this] { events.push_back("server failure"); });
-    s.OnLogicFailure.AddListener(s, [this](Ptr<HttpResponse> r) { events.push_back("logic " + r->message); });
+    RecordFailures(s, events);
     s.OnCoinFailure.AddListener(s, [this](Ptr<HttpResponse>) { events.push_back("coin failure"); });
     screen = s;
     screen->Render();
@@ -300,8 +299,7 @@ class PromoModalTest : public ScreenTest {
         }
       }
       m.promoCWrapper->SetActive(false);
-      m.OnServerFailure.AddListener(m, [this] { events.push_back("server failure"); });
-      m.OnLogicFailure.AddListener(m, [this](Ptr<HttpResponse> r) { events.push_back("logic " + r->message); });
+      RecordFailures(m, events);
       modal = m;
     });
   }

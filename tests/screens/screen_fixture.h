@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "api/news.h"
 #include "api/user.h"
@@ -33,6 +34,20 @@ inline WrestlerCardComponent& CardOn(const Ref<View>& view) { return *view->GetC
 inline std::string BalanceReply(int coins) {
   return R"({"status":0,"user":{"id":1,"name":"Bell Ringers","current_balance":{"new_balance":)" +
          std::to_string(coins) + "}}}";
+}
+
+// Records a screen's failures in `events` in the order they are raised:
+// "server failure" and "logic <the reply's message>".
+template <class Screen>
+void RecordFailures(Screen& s, std::vector<std::string>& events) {
+  s.OnServerFailure.AddListener(s, [&events] { events.push_back("server failure"); });
+  s.OnLogicFailure.AddListener(s, [&events](Ptr<HttpResponse> r) { events.push_back("logic " + r->message); });
+}
+// The same, with "coins" for a screen that can find the player short of coins.
+template <class Screen>
+void RecordFailuresAndCoins(Screen& s, std::vector<std::string>& events) {
+  RecordFailures(s, events);
+  s.OnCoinFailure.AddListener(s, [&events](Ptr<HttpResponse>) { events.push_back("coins"); });
 }
 
 class ScreenTest : public ::testing::Test {

@@ -97,9 +97,7 @@ class StoreTest : public ScreenTest {
     });
     list.OnGearPackPreviewEvent.AddListener(s, [&s](Ptr<Models::GearPack> p) { s.PreviewGearPack(p); });
     list.OnGearPackBuyEvent.AddListener(s, [&s](Ptr<Models::GearPack> p) { s.CallGearPackCheck(p); });
-    s.OnServerFailure.AddListener(s, [this] { events.push_back("server failure"); });
-    s.OnLogicFailure.AddListener(s, [this](Ptr<HttpResponse> r) { events.push_back("logic " + r->message); });
-    s.OnCoinFailure.AddListener(s, [this](Ptr<HttpResponse>) { events.push_back("coins"); });
+    RecordFailuresAndCoins(s, events);
     screen = s;
     packs = list;
   }

@@ -45,9 +45,7 @@ class TrainingTest : public ScreenTest {
   TrainingViews OpenTab(bool seenHelp = true) {
     if (seenHelp) settings->SetInt("trainHelp", 1);
     TrainingViews t = BuildTraining(*views.tabContainer);
-    t.screen->OnServerFailure.AddListener(*t.screen, [this] { events.push_back("server failure"); });
-    t.screen->OnLogicFailure.AddListener(*t.screen, [this](Ptr<HttpResponse> r) { events.push_back("logic " + r->message); });
-    t.screen->OnCoinFailure.AddListener(*t.screen, [this](Ptr<HttpResponse>) { events.push_back("coins"); });
+    RecordFailuresAndCoins(*t.screen, events);
     t.screen->Render();
     Settle();
     return t;

@@ -28,21 +28,18 @@ Json StepJson(const Step& s) {
           .Set("submit", s.success);
       break;
     case StepType::Pin:
-      j.Set("type", "pin")
+    case StepType::Escape: {
+      // A pin and an escape attempt differ only in their names; either may be
+      // broken up by a third wrestler.
+      const bool pin = s.type == StepType::Pin;
+      j.Set("type", pin ? "pin" : "escape")
           .Set("from_wrestler", s.from)
           .Set("to_wrestler", s.to)
-          .Set("pinned", s.success)
-          .Set("broke_pin", s.ruin != 0);
+          .Set(pin ? "pinned" : "escaped", s.success)
+          .Set(pin ? "broke_pin" : "broke_escape", s.ruin != 0);
       if (s.ruin) j.Set("ruin_wrestler", s.ruin);
       break;
-    case StepType::Escape:
-      j.Set("type", "escape")
-          .Set("from_wrestler", s.from)
-          .Set("to_wrestler", s.to)
-          .Set("escaped", s.success)
-          .Set("broke_escape", s.ruin != 0);
-      if (s.ruin) j.Set("ruin_wrestler", s.ruin);
-      break;
+    }
     case StepType::Elimination:
       j.Set("type", "elimination").Set("from_wrestler", s.from).Set("to_wrestler", s.to).Set("out", s.success);
       break;
