@@ -31,8 +31,8 @@ namespace {
 constexpr float kFrameTop = 2 * kMargin;
 constexpr float kFrameWidth = kCanvasWidth - 2 * kMargin;
 constexpr float kButtonTop = kCanvasHeight - kMargin - kButtonHeight;
-constexpr float kTextHeight = 200;  // three lines of body text
-constexpr float kTextBottom = kButtonTop - 40;
+constexpr float kTextHeight = 156;  // three lines of body text
+constexpr float kTextBottom = kButtonTop - 32;
 constexpr float kHeadingHeight = 88;
 constexpr float kHeadingTop = kTextBottom - kTextHeight - kHeadingHeight;
 constexpr float kDotsHeight = 24;
