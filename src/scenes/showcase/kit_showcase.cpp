@@ -93,21 +93,23 @@ void WrestlerCard(View& content) {
 }
 
 void Buttons(View& content, KitShowcaseComponent& show) {
-  View& row = Section(content, "Buttons", "Buttons", 480);
+  // Three rows of buttons, a gap apart, under the section's heading.
+  constexpr float kRow1 = 96, kRow2 = kRow1 + kButtonHeight + kGap, kRow3 = kRow2 + kButtonHeight + kGap;
+  View& row = Section(content, "Buttons", "Buttons", kRow3 + kTouch + kMargin);
   float w = (984 - 2 * kMargin - kGap) / 2;  // two columns across the row
-  auto hire = Kit::PrimaryButton(row, "AttemptHireWrestler", "Hire Wrestler", At({0, 0}, {w, kButtonHeight}, {kMargin, 96}, {0, 0}));
-  auto details = Kit::SecondaryButton(row, "ShowDetails", "Details", At({1, 0}, {w, kButtonHeight}, {-kMargin, 96}, {1, 0}));
-  auto off = Kit::PrimaryButton(row, "Disabled", "Sold Out", At({0, 0}, {w, kButtonHeight}, {kMargin, 240}, {0, 0}));
+  auto hire = Kit::PrimaryButton(row, "AttemptHireWrestler", "Hire Wrestler", At({0, 0}, {w, kButtonHeight}, {kMargin, kRow1}, {0, 0}));
+  auto details = Kit::SecondaryButton(row, "ShowDetails", "Details", At({1, 0}, {w, kButtonHeight}, {-kMargin, kRow1}, {1, 0}));
+  auto off = Kit::PrimaryButton(row, "Disabled", "Sold Out", At({0, 0}, {w, kButtonHeight}, {kMargin, kRow2}, {0, 0}));
   Kit::SetButtonEnabled(off, false);
-  auto modalBtn = Kit::SecondaryButton(row, "OpenModal", "Open Modal", At({1, 0}, {w, kButtonHeight}, {-kMargin, 240}, {1, 0}));
+  auto modalBtn = Kit::SecondaryButton(row, "OpenModal", "Open Modal", At({1, 0}, {w, kButtonHeight}, {-kMargin, kRow2}, {1, 0}));
   const char* icons[] = {"icons/inbox", "icons/coins", "icons/close"};
   const char* names[] = {"Inbox", "Coins", "CloseIcon"};
   for (int i = 0; i < 3; ++i) {
-    auto b = Kit::IconButton(row, names[i], icons[i], At({0, 0}, {kTouch, kTouch}, {kMargin + i * (kTouch + kGap), 380}, {0, 0}));
+    auto b = Kit::IconButton(row, names[i], icons[i], At({0, 0}, {kTouch, kTouch}, {kMargin + i * (kTouch + kGap), kRow3}, {0, 0}));
     Kit::OnTap(b, show, [&show, i, names] { show.Say(std::string("Tapped ") + names[i]); });
   }
-  auto loaderBtn = Kit::SecondaryButton(row, "OpenLoader", "Loader", At({1, 0}, {200, kTouch}, {-kMargin - 200 - kGap, 380}, {1, 0}));
-  auto bannerBtn = Kit::SecondaryButton(row, "OpenBanner", "Banner", At({1, 0}, {200, kTouch}, {-kMargin, 380}, {1, 0}));
+  auto loaderBtn = Kit::SecondaryButton(row, "OpenLoader", "Loader", At({1, 0}, {200, kTouch}, {-kMargin - 200 - kGap, kRow3}, {1, 0}));
+  auto bannerBtn = Kit::SecondaryButton(row, "OpenBanner", "Banner", At({1, 0}, {200, kTouch}, {-kMargin, kRow3}, {1, 0}));
   Kit::OnTap(hire, show, [&show] {
     if (show.confirm) show.confirm->SetActive(true);
   });
