@@ -3,7 +3,8 @@
 // one cleared frame: the renderer's own start (bench_first_frame), and the
 // whole client with its local game server on an existing world (ringvale
 // drawing one frame of its start scene in the window, then exiting). Each is
-// run several times; medians are printed with their ratio. Without a display,
+// run several times; medians are printed with their ratio. Paths of other
+// builds of the client given after the number of runs are timed beside them. Without a display,
 // SDL's offscreen video driver is used for all, so the comparison stays fair.
 #include <spawn.h>
 #include <sys/resource.h>
@@ -71,13 +72,27 @@ int main(int argc, char** argv) {
     return 1;
   }
   struct Program {
-    const char* label;
+    std::string label;
     std::vector<std::string> args;
     std::vector<double> ms;
     std::vector<long> kib;
-  } programs[] = {{"bare SDL window", {bin + "/bench_bare_window"}, {}, {}},
-                  {"ringvale first frame", {bin + "/bench_first_frame"}, {}, {}},
-                  {"client + local server", client, {}, {}}};
+  };
+  std::vector<Program> programs = {{"bare SDL window", {bin + "/bench_bare_window"}, {}, {}},
+                                   {"ringvale first frame", {bin + "/bench_first_frame"}, {}, {}},
+                                   {"client + local server", client, {}, {}}};
+  // The same client against a server address where nothing listens: what the local
+  // server adds to the start is the difference.
+  std::vector<std::string> remote = client;
+  remote.insert(remote.begin() + 1, {"--server", "http://127.0.0.1:9"});
+  programs.push_back({"client, no server", remote, {}, {}});
+  // Other builds of the client, each on a data folder of its own, side by side.
+  for (int i = 2; i < argc; ++i) {
+    std::vector<std::string> other = client;
+    other[0] = argv[i];
+    other[2] = std::string(folder) + "/data" + std::to_string(i);
+    if (!Once(other).ok) return std::fprintf(stderr, "%s failed to run\n", argv[i]), 1;
+    programs.push_back({argv[i], other, {}, {}});
+  }
   for (int i = 0; i < runs; ++i)
     for (auto& p : programs) {
       Run r = Once(p.args);
@@ -91,10 +106,10 @@ int main(int argc, char** argv) {
   std::printf("video driver: %s, %d runs each (medians)\n",
               std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "default", runs);
   for (auto& p : programs)
-    std::printf("  %-22s start to first frame %7.1f ms   peak memory %7.1f MiB\n", p.label, Median(p.ms),
+    std::printf("  %-22s start to first frame %7.1f ms   peak memory %7.1f MiB\n", p.label.c_str(), Median(p.ms),
                 Median(p.kib) / 1024.0);
-  for (int i = 1; i < 3; ++i)
-    std::printf("  ratio %-16s/ bare: time %.2fx   memory %.2fx\n", programs[i].label,
+  for (size_t i = 1; i < programs.size(); ++i)
+    std::printf("  ratio %-16s/ bare: time %.2fx   memory %.2fx\n", programs[i].label.c_str(),
                 Median(programs[i].ms) / Median(programs[0].ms),
                 static_cast<double>(Median(programs[i].kib)) / Median(programs[0].kib));
   std::filesystem::remove_all(folder);
