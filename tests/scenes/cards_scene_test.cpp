@@ -6,20 +6,12 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "core/shell_peer.h"
-#include "platform/app.h"
-#include "platform/log.h"
-#include "platform/memory_settings.h"
+#include "game_fixture.h"
 #include "platform/render/screenshot.h"
-#include "platform/settings.h"
-#include "platform/ui_driver.h"
-#include "scenes/game.h"
 #include "scenes/kit/renderer_look.h"
-#include "scenes/start_scene.h"
 
 namespace {
 const std::string kDeck = "Panel/MoveCardsComponent(Clone)";
@@ -58,22 +50,12 @@ std::filesystem::path ShotDir() {
 }
 }  // namespace
 
-class CardScreensTest : public ::testing::Test {
+class CardScreensTest : public GameSceneTest {
  protected:
   void SetUp() override {
-    Log::SetEchoToStderr(false);
-    Settings::SetCurrent(settings);
-    settings->SetString("token", "t");
-    settings->SetString("firstLoad", "Y");
-    settings->SetInt("seenBeta", 1);
-    peer.Reply("/api/session/loginWithToken",
-               R"({"status":0,"user":{"id":3,"name":"Bell Ringers","token":"t","current_balance":{"new_balance":25000}},)"
-               R"("beginning":"2025-01-06 00:00:00"})");
-    peer.Reply("/api/news/checkNews", R"({"status":0,"new_news_length":0})");
-    peer.Reply("/api/news/getNewsToNotify", R"({"status":0})");
+    GameSceneTest::SetUp();
     peer.Reply("/api/gear/getGearPacks", R"({"status":0,"gear_packs":[]})");
-    peer.Reply("/api/user/getCurrentBalance",
-               R"({"status":0,"user":{"id":3,"name":"Bell Ringers","current_balance":{"new_balance":24000}}})");
+    ReplyBalance(24000);
     peer.Reply("/api/wrestler/getMyWrestlers",
                R"({"status":0,"wrestlers":[{"id":1,"wrestler":{"id":7,"name":"Cruz Control","popularity":1200,)"
                R"("max_technical":80,"max_highflying":60,"max_brawling":70,"max_powerhouse":90,)"
@@ -84,26 +66,9 @@ class CardScreensTest : public ::testing::Test {
                    R"(,"finisher_card":)" + Deck(106, kStarter[5]) + "}");
     peer.Reply("/api/movecard/getUserMoveCards", R"({"status":0,"cards":)" + List(kStarter) + "}");
     app.versionText = "1.2.3";
-    RegisterGameScenes(app, peer.BaseUrl());
-    app.LoadScene(kStartSceneName);
-    Pass(3.5);  // logged in, "Main" loaded, the roster fetched
-    ASSERT_TRUE(ui.IsVisible("TabContent/WrestlersComponent(Clone)")) << ui.DumpTree();
-  }
-  void TearDown() override {
-    Settings::SetCurrent(nullptr);
-    Log::SetEchoToStderr(true);
+    StartGame();  // logged in, "Main" loaded, the roster fetched
   }
 
-  void Pass(double seconds) {
-    ASSERT_TRUE(SettleReplies(app));
-    app.Advance(seconds);
-    ASSERT_TRUE(SettleReplies(app));
-  }
-  void Tap(const std::string& path) {
-    UiResult r = ui.Tap(path);
-    ASSERT_TRUE(r) << r.error << "\n" << ui.DumpTree();
-    Pass(0);
-  }
   void Shot(const std::string& file) {
     app.Advance(2.5);  // the cards have dropped in and the loader has gone
     std::filesystem::path path = ShotDir() / file;
@@ -111,12 +76,6 @@ class CardScreensTest : public ::testing::Test {
   }
   // Every warning but the parent rule's, which the game's openers never meet.
   std::vector<std::string> Warnings() const { return log.Messages(LogLevel::Warning); }
-
-  LogCapture log;
-  std::shared_ptr<MemorySettings> settings = std::make_shared<MemorySettings>();
-  ScriptedPeer peer;
-  App app;
-  UiDriver ui{app};
 };
 
 TEST_F(CardScreensTest, TheDeckOpensFromARosterRowAndEveryButtonReachesItsCall) {

@@ -3,17 +3,9 @@
 // the tabs after a purchase that went wrong.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
-#include "core/shell_peer.h"
-#include "platform/app.h"
-#include "platform/log.h"
-#include "platform/memory_settings.h"
-#include "platform/settings.h"
-#include "platform/ui_driver.h"
-#include "scenes/game.h"
-#include "scenes/start_scene.h"
+#include "game_fixture.h"
 
 namespace {
 const std::string kStore = "TabContent/StoreComponent(Clone)";
@@ -27,41 +19,14 @@ const std::string kOnePack =
     R"("gear_pack_gear":[{"id":1,"gear":{"id":8,"key_name":"B-BOOTS","description":"Scuffed boots."}}]}]})";
 }  // namespace
 
-class StoreSceneTest : public ::testing::Test {
+class StoreSceneTest : public GameSceneTest {
  protected:
   void SetUp() override {
-    Log::SetEchoToStderr(false);
-    Settings::SetCurrent(settings);
-    settings->SetString("token", "t");
-    settings->SetString("firstLoad", "Y");
-    settings->SetInt("seenBeta", 1);
-    peer.Reply("/api/session/loginWithToken",
-               R"({"status":0,"user":{"id":3,"name":"Bell Ringers","token":"t","current_balance":{"new_balance":25000}},)"
-               R"("beginning":"2025-01-06 00:00:00"})");
-    peer.Reply("/api/news/checkNews", R"({"status":0,"new_news_length":0})");
-    peer.Reply("/api/news/getNewsToNotify", R"({"status":0})");
-    peer.Reply("/api/user/getCurrentBalance",
-               R"({"status":0,"user":{"id":3,"name":"Bell Ringers","current_balance":{"new_balance":22000}}})");
+    GameSceneTest::SetUp();
+    ReplyBalance(22000);
     peer.Reply("/api/wrestler/getMyWrestlers", R"({"status":0,"wrestlers":[]})");
     peer.Reply(kPacks, kOnePack);
-    RegisterGameScenes(app, peer.BaseUrl());
-    app.LoadScene(kStartSceneName);
-    Pass(3.5);
-    ASSERT_TRUE(ui.IsVisible("TabContent/WrestlersComponent(Clone)")) << ui.DumpTree();
-  }
-  void TearDown() override {
-    Settings::SetCurrent(nullptr);
-    Log::SetEchoToStderr(true);
-  }
-  void Pass(double seconds) {
-    ASSERT_TRUE(SettleReplies(app));
-    app.Advance(seconds);
-    ASSERT_TRUE(SettleReplies(app));
-  }
-  void Tap(const std::string& path) {
-    UiResult r = ui.Tap(path);
-    ASSERT_TRUE(r) << r.error << "\n" << ui.DumpTree();
-    Pass(0);
+    StartGame();
   }
   void OpenStore() {
     Tap("tabsComp/Tabs/StoreTab");
@@ -75,11 +40,6 @@ class StoreSceneTest : public ::testing::Test {
     Tap(kBody + "/MoveCardPack/CallMoveCardPackCheck");
     Tap(kStore + "/confirmPurchaseModal/Panel/Body/AttemptBuyMoveCardPack");
   }
-
-  std::shared_ptr<MemorySettings> settings = std::make_shared<MemorySettings>();
-  ScriptedPeer peer;
-  App app;
-  UiDriver ui{app};
 };
 
 TEST_F(StoreSceneTest, ARefusedLoadOpensTheErrorPopUpWithTheServersMessage) {
