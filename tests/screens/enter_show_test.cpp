@@ -81,15 +81,7 @@ class EnterShowTest : public ScreenTest {
 };
 
 TEST_F(EnterShowTest, TheCardsOpenForEntryArriveWhenThePopUpStarts) {
-  struct Case {
-    const char* what;
-    std::string body;
-    int status;
-    std::vector<std::string> events;
-    const char* loader;
-    int icon;
-  };
-  const Case cases[] = {
+  const ReplyCase cases[] = {
       {"two cards", kCards, 200, {"listed 2"}, EnterShowModal::kFound, 1},
       {"none open", R"({"status":0,"show_cards":[]})", 200, {"listed 0"}, EnterShowModal::kFound, 1},
       // No member reads as no cards: the list shows its empty view.
@@ -98,7 +90,7 @@ TEST_F(EnterShowTest, TheCardsOpenForEntryArriveWhenThePopUpStarts) {
       {"refused", R"({"status":-1,"message":"No session."})", 200, {"logic No session. / loader: No session."},
        "No session.", 2},
   };
-  for (const Case& c : cases) {
+  for (const ReplyCase& c : cases) {
     SCOPED_TRACE(c.what);
     events.clear();
     views.panel->DestroyChildren();
@@ -108,9 +100,7 @@ TEST_F(EnterShowTest, TheCardsOpenForEntryArriveWhenThePopUpStarts) {
     EXPECT_EQ(LoaderText(), EnterShowModal::kChecking);
     EXPECT_EQ(LoaderIcon(), 0);
     Settle();
-    EXPECT_EQ(events, c.events);
-    EXPECT_EQ(LoaderText(), c.loader);
-    EXPECT_EQ(LoaderIcon(), c.icon);
+    ExpectReported(c, events);
     LetLoaderClose();
   }
 }
@@ -217,31 +207,22 @@ TEST_F(EnterShowTest, ClosingWithoutAnEntryReportsNone) {
 }
 
 TEST_F(EnterShowTest, ALackOfCoinsRaisesBothFailuresWithoutALoaderMessage) {
-  struct Case {
-    const char* what;
-    std::string reply;
-    std::vector<std::string> events;
-    const char* loader;
-    int icon;
-  };
-  const Case cases[] = {
-      {"not enough coins", R"({"status":-7,"message":"You need 2,000 coins."})",
+  const ReplyCase cases[] = {
+      {"not enough coins", R"({"status":-7,"message":"You need 2,000 coins."})", 200,
        {"logic You need 2,000 coins. / loader: Entering wrestler into show...", "coins"}, EnterShowModal::kEntering, 0},
-      {"other refusal", R"({"status":-1,"message":"That show card is full."})",
+      {"other refusal", R"({"status":-1,"message":"That show card is full."})", 200,
        {"logic That show card is full. / loader: Entering wrestler into show..."}, "That show card is full.", 2},
   };
-  for (const Case& c : cases) {
+  for (const ReplyCase& c : cases) {
     SCOPED_TRACE(c.what);
     views.panel->DestroyChildren();
     Open();
     events.clear();
-    peer.Reply(kEnter, c.reply);
+    peer.Reply(kEnter, c.body, c.status);
     modal->entryFeeText->SetText("2,000");
     modal->AttemptEnterShow(Card(11));
     Settle();
-    EXPECT_EQ(events, c.events);
-    EXPECT_EQ(LoaderText(), c.loader);
-    EXPECT_EQ(LoaderIcon(), c.icon);
+    ExpectReported(c, events);
     EXPECT_FALSE(modal->showEntry);
     EXPECT_FALSE(views.shell->inAppNotificationsModal->modal->ActiveSelf());
     LetLoaderClose();

@@ -125,30 +125,20 @@ TEST_F(HireTest, TheOffersArriveWithTheLoaderAndShowTheirPricesWithSeparators) {
 }
 
 TEST_F(HireTest, FailedOfferFetches) {
-  struct Case {
-    const char* what;
-    std::string body;
-    int status;
-    std::vector<std::string> events;
-    const char* loader;
-    int icon;
-  };
-  const Case cases[] = {
+  const ReplyCase cases[] = {
       {"HTTP error", "{}", 503, {"server failure"}, HireWrestlerComponent::kChecking, 0},
       {"refusal", R"({"status":-2,"message":"The market is closed."})", 200, {"logic The market is closed."},
        "The market is closed.", 2},
       // No member reads as no offers: nothing to show, and no empty view.
       {"no offers member", R"({"status":0})", 200, {}, HireWrestlerComponent::kFound, 1},
   };
-  for (const Case& c : cases) {
+  for (const ReplyCase& c : cases) {
     SCOPED_TRACE(c.what);
     events.clear();
     views.panel->DestroyChildren();
     peer.Reply(kOffers, c.body, c.status);
     Open();
-    EXPECT_EQ(events, c.events);
-    EXPECT_EQ(LoaderText(), c.loader);
-    EXPECT_EQ(LoaderIcon(), c.icon);
+    ExpectReported(c, events);
     EXPECT_EQ(offers->scrollListContent->ChildCount(), 0u);
     LetLoaderClose();
   }
@@ -179,29 +169,20 @@ TEST_F(HireTest, AHireIsAnnouncedRefreshesTheBalanceAndKeepsTheScreenOpen) {
 }
 
 TEST_F(HireTest, ALackOfCoinsRaisesBothFailuresAndLeavesTheLoaderAsItWas) {
-  struct Case {
-    const char* what;
-    std::string body;
-    std::vector<std::string> events;
-    const char* loader;
-    int icon;
-  };
-  const Case cases[] = {
-      {"not enough coins", R"({"status":-7,"message":"You need 12,500 coins."})",
+  const ReplyCase cases[] = {
+      {"not enough coins", R"({"status":-7,"message":"You need 12,500 coins."})", 200,
        {"logic You need 12,500 coins.", "coins"}, HireWrestlerComponent::kNegotiating, 0},
-      {"other refusal", R"({"status":-1,"message":"Your roster is full."})", {"logic Your roster is full."},
+      {"other refusal", R"({"status":-1,"message":"Your roster is full."})", 200, {"logic Your roster is full."},
        "Your roster is full.", 2},
   };
-  for (const Case& c : cases) {
+  for (const ReplyCase& c : cases) {
     SCOPED_TRACE(c.what);
     views.panel->DestroyChildren();
     Open();
     events.clear();
-    peer.Reply(kHire, c.body);
+    peer.Reply(kHire, c.body, c.status);
     Hire(0);
-    EXPECT_EQ(events, c.events);
-    EXPECT_EQ(LoaderText(), c.loader);
-    EXPECT_EQ(LoaderIcon(), c.icon);
+    ExpectReported(c, events);
     EXPECT_FALSE(screen->hired);
     EXPECT_EQ(peer.Hits(kBalance), 0);
     LetLoaderClose();

@@ -231,22 +231,14 @@ TEST_F(ManageCardsTest, AMergeShowsTheNewCardOverAFreshListAndClearsThePicks) {
 }
 
 TEST_F(ManageCardsTest, ARefusedMergeReportsOnlyWhatItsStatusSays) {
-  struct Case {
-    const char* what;
-    std::string body;
-    int status;
-    std::vector<std::string> events;
-    const char* loader;
-    int icon;
-  };
-  const Case cases[] = {
+  const ReplyCase cases[] = {
       {"not enough coins", R"({"status":-7,"message":"Not enough coins."})", 200, {"logic Not enough coins.", "coins"},
        ManageMoveCardsComponent::kCombining, 0},
       {"other refusal", R"({"status":-1,"message":"Those cards cannot be merged."})", 200,
        {"logic Those cards cannot be merged."}, "Those cards cannot be merged.", 2},
       {"HTTP error", "{}", 502, {"server failure"}, ManageMoveCardsComponent::kCombining, 0},
   };
-  for (const Case& c : cases) {
+  for (const ReplyCase& c : cases) {
     SCOPED_TRACE(c.what);
     ManageMoveCardsComponent& s = OpenInMergeMode();
     Tap(0);
@@ -254,9 +246,7 @@ TEST_F(ManageCardsTest, ARefusedMergeReportsOnlyWhatItsStatusSays) {
     peer.Reply(kMerge, c.body, c.status);
     s.AttemptMergeMoveCards();
     Settle();
-    EXPECT_EQ(events, c.events);
-    EXPECT_EQ(LoaderText(), c.loader);
-    EXPECT_EQ(LoaderIcon(), c.icon);
+    ExpectReported(c, events);
     EXPECT_FALSE(Shown(s.newMergeviewWrap));
     EXPECT_EQ(ItemCount(), kOwned.size()) << "the list stays";
     EXPECT_EQ(s.cardAIndex, 0) << "the picks stay";
@@ -276,25 +266,17 @@ TEST_F(ManageCardsTest, AMergeWithoutTwoPicksSendsNothing) {
 }
 
 TEST_F(ManageCardsTest, AFailedFetchIsReportedAndLeavesAnEmptyScreen) {
-  struct Case {
-    const char* what;
-    std::string body;
-    int status;
-    std::vector<std::string> events;
-    const char* loader;
+  const ReplyCase cases[] = {
+      {"refusal", R"({"status":-1,"message":"No session."})", 200, {"logic No session."}, "No session.", 2},
+      {"HTTP error", "{}", 500, {"server failure"}, ManageMoveCardsComponent::kLoading, 0},
   };
-  const Case cases[] = {
-      {"refusal", R"({"status":-1,"message":"No session."})", 200, {"logic No session."}, "No session."},
-      {"HTTP error", "{}", 500, {"server failure"}, ManageMoveCardsComponent::kLoading},
-  };
-  for (const Case& c : cases) {
+  for (const ReplyCase& c : cases) {
     SCOPED_TRACE(c.what);
     peer.Reply(kCollection, c.body, c.status);
     views.panel->DestroyChildren();
     opener->Open();
     Settle();
-    EXPECT_EQ(events, c.events);
-    EXPECT_EQ(LoaderText(), c.loader);
+    ExpectReported(c, events);
     EXPECT_EQ(ItemCount(), 0u);
     events.clear();
     LetLoaderClose();

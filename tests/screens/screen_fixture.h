@@ -50,6 +50,17 @@ void RecordFailuresAndCoins(Screen& s, std::vector<std::string>& events) {
   s.OnCoinFailure.AddListener(s, [&events](Ptr<HttpResponse>) { events.push_back("coins"); });
 }
 
+// One canned reply to a screen's call and how the screen reports it: the
+// events it raises and the loader's message and icon afterwards.
+struct ReplyCase {
+  const char* what;
+  std::string body;
+  int status;
+  std::vector<std::string> events;
+  std::string loader;
+  int icon;  // as LoaderIcon() tells it
+};
+
 class ScreenTest : public ::testing::Test {
  protected:
   static constexpr const char* kNotify = "/api/news/getNewsToNotify";
@@ -107,6 +118,12 @@ class ScreenTest : public ::testing::Test {
     if (loader.loaderCheck->ActiveSelf()) return 1;
     if (loader.loaderErrorIcon->ActiveSelf()) return 2;
     return -1;
+  }
+  // The events recorded and the loader as `c` expects them.
+  void ExpectReported(const ReplyCase& c, const std::vector<std::string>& events) const {
+    EXPECT_EQ(events, c.events);
+    EXPECT_EQ(LoaderText(), c.loader);
+    EXPECT_EQ(LoaderIcon(), c.icon);
   }
   // Closes the loader by letting its timers run out.
   void LetLoaderClose() { app.Advance(2.5); }

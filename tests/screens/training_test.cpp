@@ -106,28 +106,18 @@ TEST_F(TrainingTest, TheHelpShowsOnTheFirstVisitAgainstThisServerAndTheFetchFoll
 }
 
 TEST_F(TrainingTest, AFailedFetchReachesTheSceneAndTheLoader) {
-  struct Case {
-    const char* what;
-    std::string body;
-    int status;
-    std::vector<std::string> events;
-    std::string loader;
-    int icon;
-  };
-  const Case cases[] = {
+  const ReplyCase cases[] = {
       {"HTTP error", "{}", 502, {"server failure"}, TrainComponent::kRetrieving, 0},
       {"refusal", R"({"status":-3,"message":"Training is closed today."})", 200, {"logic Training is closed today."},
        "Training is closed today.", 2},
   };
-  for (const Case& c : cases) {
+  for (const ReplyCase& c : cases) {
     SCOPED_TRACE(c.what);
     events.clear();
     views.tabContainer->DestroyChildren();
     peer.Reply(kTrainers, c.body, c.status);
     TrainingViews t = OpenTab();
-    EXPECT_EQ(events, c.events);
-    EXPECT_EQ(LoaderText(), c.loader);
-    EXPECT_EQ(LoaderIcon(), c.icon);
+    ExpectReported(c, events);
     EXPECT_FALSE(t.screen->myWrestlers);
     LetLoaderClose();
   }
