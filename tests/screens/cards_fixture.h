@@ -73,11 +73,6 @@ inline Ref<View> CardObj(View& parent) {
   v.SetActive(false);
   return v;
 }
-inline Ref<View> HiddenChild(View& parent, const char* name) {
-  View& v = parent.CreateChild(name);
-  v.SetActive(false);
-  return v;
-}
 // The move name a card view shows ("" when none).
 inline std::string ShownMove(const Ref<View>& cardObj) {
   auto* card = cardObj ? cardObj->GetComponent<RenderMoveCard>() : nullptr;

@@ -20,6 +20,14 @@
 #include "platform/settings.h"
 #include "platform/web_client.h"
 
+// A child view carrying a text, and a child view made hidden.
+inline Ref<Text> TextChild(View& parent, const std::string& name) { return parent.CreateChild(name).AddComponent<Text>(); }
+inline Ref<View> HiddenChild(View& parent, const std::string& name) {
+  View& v = parent.CreateChild(name);
+  v.SetActive(false);
+  return v;
+}
+
 // A wrestler card with only its name: enough to see which wrestler it shows.
 inline Ref<View> CardView(View& parent) {
   View& v = parent.CreateChild("wrestlerView");

@@ -122,8 +122,6 @@ inline std::string DetailsReply(const CardSpec& c) { return R"({"status":0,"show
 
 // --- plain views -------------------------------------------------------------
 
-inline Ref<Text> TextChild(View& parent, const std::string& name) { return parent.CreateChild(name).AddComponent<Text>(); }
-
 // A show picture with `count` pictures, all hidden.
 inline RenderShowImage& ShowImageOn(View& parent, int count = 4) {
   View& v = parent.CreateChild("renderShowImage");

@@ -19,19 +19,17 @@ namespace {
 constexpr const char* kUsers = "/api/standings/getTopUsers";
 constexpr const char* kWrestlers = "/api/standings/getTopWrestlers";
 
-Ref<Text> TextOn(View& parent, const std::string& name) { return parent.CreateChild(name).AddComponent<Text>(); }
-
 // The figures and places of a row, as plain views.
 void StandingViews(View& v, StandingRow& row) {
   row.earningsWrap = v.CreateChild("earningsWrap");
-  row.earningsText = TextOn(*row.earningsWrap, "earningsText");
+  row.earningsText = TextChild(*row.earningsWrap, "earningsText");
   row.winsWrap = v.CreateChild("winsWrap");
-  row.winsText = TextOn(*row.winsWrap, "winsText");
+  row.winsText = TextChild(*row.winsWrap, "winsText");
   row.firstRank = v.CreateChild("firstRank");
   row.secondRank = v.CreateChild("secondRank");
   row.thirdRank = v.CreateChild("thirdRank");
   row.otherRank = v.CreateChild("otherRank");
-  row.rankText = TextOn(*row.otherRank, "rankText");
+  row.rankText = TextChild(*row.otherRank, "rankText");
 }
 
 struct Standings {
@@ -57,7 +55,7 @@ void BuildStandings(View& root, Standings& out) {
   users.noUsersFoundTextWrap = s.playersScroller->CreateChild("noUsersFoundTextWrap");
   users.userRowTemplate = Template("UserRow", [](View& v) {
     RenderUserRow& row = v.AddComponent<RenderUserRow>();
-    row.userName = TextOn(v, "userName");
+    row.userName = TextChild(v, "userName");
     StandingViews(v, row);
   });
   s.wrestlersScroller = root.CreateChild("wrestlersScroller");
@@ -67,7 +65,7 @@ void BuildStandings(View& root, Standings& out) {
   wrestlers.wrestlerRowTemplate = Template("TopWrestler", [](View& v) {
     RenderTopWrestler& row = v.AddComponent<RenderTopWrestler>();
     row.wrestlerCardView = CardView(v);
-    row.playerNameText = TextOn(v, "playerNameText");
+    row.playerNameText = TextChild(v, "playerNameText");
     row.playerNameText->SetText("(template)");
     StandingViews(v, row);
   });

@@ -57,24 +57,18 @@ class StoreTest : public ScreenTest {
     root.AddComponent<API::Gear::GetGearPacks::Request>();
     root.AddComponent<API::Gear::BuyGearPack::Request>();
     root.AddComponent<API::MoveCard::BuyMoveCardPack::Request>();
-    auto hidden = [&root](const char* name) {
-      View& v = root.CreateChild(name);
-      v.SetActive(false);
-      return Ref<View>(v);
-    };
-    auto text = [](View& parent, const char* name) { return Ref<Text>(parent.CreateChild(name).AddComponent<Text>()); };
-    s.confirmPurchaseModal = hidden("confirmPurchaseModal");
-    s.confirmPackPurchaseModal = hidden("confirmPackPurchaseModal");
-    s.confirmPackText = text(*s.confirmPackPurchaseModal, "Message");
-    s.moveCardWrap = hidden("moveCardWrap");
-    s.cardCountText = text(*s.moveCardWrap, "Count");
+    s.confirmPurchaseModal = HiddenChild(root, "confirmPurchaseModal");
+    s.confirmPackPurchaseModal = HiddenChild(root, "confirmPackPurchaseModal");
+    s.confirmPackText = TextChild(*s.confirmPackPurchaseModal, "Message");
+    s.moveCardWrap = HiddenChild(root, "moveCardWrap");
+    s.cardCountText = TextChild(*s.moveCardWrap, "Count");
     MoveCardFixture card = BuildMoveCard(*s.moveCardWrap, false);
     card.root->SetActive(false);
     s.moveCardView = *card.card;
-    s.gearPreviewWrap = hidden("gearPreviewWrap");
-    s.gearPreviewTitle = text(*s.gearPreviewWrap, "Title");
-    s.gearHint = text(*s.gearPreviewWrap, "Hint");
-    s.gearCountText = text(*s.gearPreviewWrap, "Count");
+    s.gearPreviewWrap = HiddenChild(root, "gearPreviewWrap");
+    s.gearPreviewTitle = TextChild(*s.gearPreviewWrap, "Title");
+    s.gearHint = TextChild(*s.gearPreviewWrap, "Hint");
+    s.gearCountText = TextChild(*s.gearPreviewWrap, "Count");
     View& stage = s.gearPreviewWrap->CreateChild("Stage");
     FigureFixture figure = BuildFigure(stage);
     RenderWrestlerGear& gear = stage.AddComponent<RenderWrestlerGear>();
@@ -84,12 +78,12 @@ class StoreTest : public ScreenTest {
     View& listView = root.CreateChild("RenderGearPacks");
     RenderGearPacks& list = listView.AddComponent<RenderGearPacks>();
     list.scrollListContent = listView.CreateChild("Content");
-    list.noPacksWrap = hidden("noPacksWrap");
+    list.noPacksWrap = HiddenChild(root, "noPacksWrap");
     list.OnRequestParentEvent.AddListener(list, [&list](Events::ParentSetter set) { set(list.scrollListContent); });
-    list.gearPackTemplate = Template("GearPack", [text](View& v) {
+    list.gearPackTemplate = Template("GearPack", [](View& v) {
       RenderGearPack& row = v.AddComponent<RenderGearPack>();
-      row.packTitle = text(v, "packTitle");
-      row.packDescription = text(v, "packDescription");
+      row.packTitle = TextChild(v, "packTitle");
+      row.packDescription = TextChild(v, "packDescription");
     });
     s.OnGetGearPacksSuccessful.AddListener(s, [&list](Array<Models::GearPack> packs) {
       list.ClearContainer();
