@@ -29,7 +29,8 @@ using Kit::Inset;
 
 namespace {
 constexpr float kContentWidth = kCanvasWidth - 2 * kMargin;
-constexpr float kSlotTop = 216, kSlotWidth = (kContentWidth - kGap) / 2, kSlotHeight = 760;
+// The tab's title is in the header: the hint leads the pairing.
+constexpr float kSlotTop = 136, kSlotWidth = (kContentWidth - kGap) / 2, kSlotHeight = 760;
 constexpr float kSlotLabelHeight = 88;
 constexpr float kCostTop = kSlotTop + kSlotHeight + kGap, kCostHeight = 184;
 constexpr float kButtonsTop = kCostTop + kCostHeight + 32;
@@ -98,9 +99,8 @@ SlotViews Slot(View& wrap, const SlotSpec& spec, float x, TrainComponent& screen
 void BuildPairing(View& root, TrainComponent& screen) {
   View& wrap = root.CreateChild("trainingWrap", RectTransform::Fill());
   screen.trainingWrap = wrap;
-  Kit::Label(wrap, "Heading", "Training", Title(), At({0, 0}, {kContentWidth, 80}, {kMargin, 32}, {0, 0}));
   Kit::Label(wrap, "Hint", "Pair one of your wrestlers with a trainer. Each session raises a stat or two toward its ceiling.",
-             Small(), At({0, 0}, {kContentWidth, 88}, {kMargin, 112}, {0, 0}));
+             Small(), At({0, 0}, {kContentWidth, 88}, {kMargin, 32}, {0, 0}));
 
   SlotViews wrestler = Slot(wrap, kWrestlerSlot, kMargin, screen);
   SlotViews trainer = Slot(wrap, kTrainerSlot, kMargin + kSlotWidth + kGap, screen);
