@@ -23,10 +23,7 @@ class RosterTest : public ScreenTest {
   // Makes a roster screen and lets its start and first fetch finish.
   RosterViews OpenRoster() {
     RosterViews r = BuildRoster(*views.tabContainer);
-    r.screen->OnServerFailure.AddListener(*r.screen, [this] { ++serverFailures; });
-    r.screen->OnLogicFailure.AddListener(*r.screen, [this](Ptr<HttpResponse> response) {
-      refusals.push_back(response->message);
-    });
+    RecordFailures(*r.screen, events);
     Settle();
     return r;
   }
@@ -43,8 +40,7 @@ class RosterTest : public ScreenTest {
     return shown;
   }
 
-  int serverFailures = 0;
-  std::vector<std::string> refusals;
+  std::vector<std::string> events;
 };
 
 // The first roster screen made against a server is silent in every fetch it
@@ -228,39 +224,30 @@ TEST_F(RosterTest, EveryListArrivalAsksTheShellForNewsToNotify) {
 }
 
 TEST_F(RosterTest, FailedFetchesRaiseTheirEventsAndOnlyALaterScreenShowsARefusal) {
-  struct Case {
-    const char* what;
-    std::string body;
-    int status;
-    int serverFailures;
-    const char* refusal;
-    const char* laterLoader;  // the loader's text on a screen that shows it
-    int laterIcon;
-  };
-  const Case cases[] = {
+  // The loader's text and icon are those of a later screen, which shows it.
+  const ReplyCase cases[] = {
       // A reply without the member reads as an empty list, which is a valid answer.
-      {"no list in the reply", R"({"status":0})", 200, 0, nullptr, WrestlersComponent::kReady, 1},
-      {"HTTP error", "{}", 500, 1, nullptr, WrestlersComponent::kLoading, 0},
-      {"unreadable body", "<html>", 200, 1, nullptr, WrestlersComponent::kLoading, 0},
-      {"refusal", R"({"status":-1,"message":"No session."})", 200, 0, "No session.", "No session.", 2},
+      {"no list in the reply", R"({"status":0})", 200, {}, WrestlersComponent::kReady, 1},
+      {"HTTP error", "{}", 500, {"server failure"}, WrestlersComponent::kLoading, 0},
+      {"unreadable body", "<html>", 200, {"server failure"}, WrestlersComponent::kLoading, 0},
+      {"refusal", R"({"status":-1,"message":"No session."})", 200, {"logic No session."}, "No session.", 2},
   };
   for (bool firstScreen : {true, false}) {
-    for (const Case& c : cases) {
+    for (const ReplyCase& c : cases) {
       SCOPED_TRACE(std::string(c.what) + (firstScreen ? ", first screen" : ", later screen"));
       if (firstScreen)
         settings->DeleteKey("firstLoad");
       else
         settings->SetString("firstLoad", "Y");
-      serverFailures = 0;
-      refusals.clear();
+      events.clear();
       views.tabContainer->DestroyChildren();
       peer.Reply(kRoster, c.body, c.status);
       RosterViews r = OpenRoster();
-      EXPECT_EQ(serverFailures, c.serverFailures);
-      EXPECT_EQ(refusals, c.refusal ? std::vector<std::string>{c.refusal} : std::vector<std::string>{});
-      EXPECT_EQ(LoaderText(), firstScreen ? "" : c.laterLoader);
-      if (!firstScreen) {
-        EXPECT_EQ(LoaderIcon(), c.laterIcon);
+      if (firstScreen) {
+        EXPECT_EQ(events, c.events);
+        EXPECT_EQ(LoaderText(), "");
+      } else {
+        ExpectReported(c, events);
       }
       EXPECT_TRUE(Rows(r).empty());
       LetLoaderClose();

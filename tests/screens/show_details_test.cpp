@@ -16,8 +16,7 @@ class ShowDetailsTest : public ScreenTest {
     opener->ParentUIContainer = views.panel;
     opener->showCardDetailsTemplate = Template("ShowCardDetailsComponent", [this](View& v) {
       BuildDetails(v, &d);
-      d.screen->OnServerFailure.AddListener(*d.screen, [this] { ++serverFailures; });
-      d.screen->OnLogicFailure.AddListener(*d.screen, [this](Ptr<HttpResponse> r) { refusals.push_back(r->message); });
+      RecordFailures(*d.screen, events);
       d.screen->OnShowMatchesEvent.AddListener(*d.screen, [this](Array<Models::Match>) { ++matchRaises; });
     });
   }
@@ -49,8 +48,8 @@ class ShowDetailsTest : public ScreenTest {
   ZoneGuard zone{"EST5"};
   OpenShowCardDetailsModal* opener = nullptr;
   DetailsViews d;
-  int serverFailures = 0, matchRaises = 0;
-  std::vector<std::string> refusals;
+  int matchRaises = 0;
+  std::vector<std::string> events;
 };
 
 TEST_F(ShowDetailsTest, TheCardsDrawAndRunDecideWhatItShowsAndItsMatchesAreListedOnce) {
@@ -100,37 +99,24 @@ TEST_F(ShowDetailsTest, ItLoadsTheCardByIdWithTheLoaderAndItsViewsHiddenUntilThe
   EXPECT_EQ(peer.Field(kDetails, "show_card_id"), "42");
   EXPECT_EQ(LoaderText(), ShowCardDetailsComponent::kComplete);
   EXPECT_EQ(LoaderIcon(), 1);
-  EXPECT_EQ(serverFailures, 0);
+  EXPECT_EQ(events, std::vector<std::string>{});
 }
 
 TEST_F(ShowDetailsTest, AFailedOrEmptyReplyShowsNoCard) {
-  struct Case {
-    const char* what;
-    std::string body;
-    int status;
-    int serverFailures;
-    const char* refusal;
-    const char* loader;
-    int icon;
+  const ReplyCase cases[] = {
+      {"no card in the reply", R"({"status":0})", 200, {"server failure"}, ShowCardDetailsComponent::kLoading, 0},
+      {"HTTP error", "{}", 500, {"server failure"}, ShowCardDetailsComponent::kLoading, 0},
+      {"unreadable body", "<html>", 200, {"server failure"}, ShowCardDetailsComponent::kLoading, 0},
+      {"refusal", R"({"status":-1,"message":"That show card does not exist."})", 200,
+       {"logic That show card does not exist."}, "That show card does not exist.", 2},
   };
-  const Case cases[] = {
-      {"no card in the reply", R"({"status":0})", 200, 1, nullptr, ShowCardDetailsComponent::kLoading, 0},
-      {"HTTP error", "{}", 500, 1, nullptr, ShowCardDetailsComponent::kLoading, 0},
-      {"unreadable body", "<html>", 200, 1, nullptr, ShowCardDetailsComponent::kLoading, 0},
-      {"refusal", R"({"status":-1,"message":"That show card does not exist."})", 200, 0,
-       "That show card does not exist.", "That show card does not exist.", 2},
-  };
-  for (const Case& c : cases) {
+  for (const ReplyCase& c : cases) {
     SCOPED_TRACE(c.what);
     views.panel->DestroyChildren();
-    serverFailures = 0;
-    refusals.clear();
+    events.clear();
     LetLoaderClose();
     Open(c.body, c.status);
-    EXPECT_EQ(serverFailures, c.serverFailures);
-    EXPECT_EQ(refusals, c.refusal ? std::vector<std::string>{c.refusal} : std::vector<std::string>{});
-    EXPECT_EQ(LoaderText(), c.loader);
-    EXPECT_EQ(LoaderIcon(), c.icon);
+    ExpectReported(c, events);
     EXPECT_EQ(d.screen->showCard, nullptr);
     EXPECT_FALSE(Shown(d.screen->matchesWrap));
     EXPECT_FALSE(Shown(d.screen->notDrawnText));
