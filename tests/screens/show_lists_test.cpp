@@ -209,20 +209,11 @@ TEST_F(ShowListsTest, TheRecentShowsLoadWithTheirLoaderTextsAndEachRowOpensItsCa
 }
 
 TEST_F(ShowListsTest, AFailedRecentShowsFetchRaisesItsEvent) {
-  struct Case {
-    const char* what;
-    std::string body;
-    int status;
-    int serverFailures;
-    int refusals;
-    const char* loader;
-    int icon;
+  const ReplyCase cases[] = {
+      {"HTTP error", "{}", 502, {"server failure"}, RecentShowsModal::kGetting, 0},
+      {"refusal", R"({"status":-1,"message":"Sign in again."})", 200, {"logic Sign in again."}, "Sign in again.", 2},
   };
-  const Case cases[] = {
-      {"HTTP error", "{}", 502, 1, 0, RecentShowsModal::kGetting, 0},
-      {"refusal", R"({"status":-1,"message":"Sign in again."})", 200, 0, 1, "Sign in again.", 2},
-  };
-  for (const Case& c : cases) {
+  for (const ReplyCase& c : cases) {
     SCOPED_TRACE(c.what);
     views.panel->DestroyChildren();
     LetLoaderClose();
@@ -230,15 +221,11 @@ TEST_F(ShowListsTest, AFailedRecentShowsFetchRaisesItsEvent) {
     View& root = views.panel->CreateChild("RecentShowsModal");
     RecentViews r;
     BuildRecent(root, r);
-    int serverFailures = 0, refusals = 0;
-    r.screen->OnServerFailure.AddListener([&] { ++serverFailures; });
-    r.screen->OnLogicFailure.AddListener([&](Ptr<HttpResponse>) { ++refusals; });
+    std::vector<std::string> events;
+    RecordFailures(*r.screen, events);
     r.screen->Render();
     Settle();
-    EXPECT_EQ(serverFailures, c.serverFailures);
-    EXPECT_EQ(refusals, c.refusals);
-    EXPECT_EQ(LoaderText(), c.loader);
-    EXPECT_EQ(LoaderIcon(), c.icon);
+    ExpectReported(c, events);
     EXPECT_FALSE(r.list->noRecentShowsWrap->ActiveSelf()) << "a failure is not an empty list";
   }
 }
@@ -412,13 +399,15 @@ TEST_F(ShowListsTest, OnlyARefusedMatchTypesFetchShowsItsMessage) {
     const char* what;
     std::string body;
     int status;
-    int serverFailures, refusals;
+    std::vector<std::string> events;  // never "coins": a list costs nothing
     const char* loader;
   };
   const Case cases[] = {
-      {"refusal", R"({"status":-1,"message":"That show does not exist."})", 200, 0, 1, "That show does not exist."},
-      {"HTTP error", "{}", 500, 1, 0, ""},
+      {"refusal", R"({"status":-1,"message":"That show does not exist."})", 200, {"logic That show does not exist."},
+       "That show does not exist."},
+      {"HTTP error", "{}", 500, {"server failure"}, ""},
   };
+  std::vector<std::string> events;  // kept across the cases: an earlier screen must stay silent
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     LetLoaderClose();
@@ -426,16 +415,12 @@ TEST_F(ShowListsTest, OnlyARefusedMatchTypesFetchShowsItsMessage) {
     View& root = views.panel->CreateChild("ShowMatchTypesComponent");
     ShowMatchTypesComponent& screen = root.AddComponent<ShowMatchTypesComponent>();
     root.AddComponent<API::Show::GetShowMatchTypes::Request>();
-    int serverFailures = 0, refusals = 0, coinFailures = 0;
-    screen.OnServerFailure.AddListener([&] { ++serverFailures; });
-    screen.OnLogicFailure.AddListener([&](Ptr<HttpResponse>) { ++refusals; });
-    screen.OnCoinFailure.AddListener([&](Ptr<HttpResponse>) { ++coinFailures; });
+    events.clear();
+    RecordFailuresAndCoins(screen, events);
     screen.show = Models::ParseModel<Models::Show>(ShowJson(99, "Gone"));
     screen.Render();
     Settle();
-    EXPECT_EQ(serverFailures, c.serverFailures);
-    EXPECT_EQ(refusals, c.refusals);
-    EXPECT_EQ(coinFailures, 0);
+    EXPECT_EQ(events, c.events);
     EXPECT_EQ(LoaderText(), c.loader);
     if (*c.loader) {
       EXPECT_EQ(LoaderIcon(), 2);
