@@ -3,6 +3,7 @@
 // first in, so under load some callers wait many turns while others wait none; here each
 // waiter is handed the lock in the order it asked. BasicLockable (std::lock_guard works).
 #include <condition_variable>
+#include <cstddef>
 #include <deque>
 #include <mutex>
 
@@ -19,6 +20,12 @@ class FairLock {
     Waiter me;
     waiters_.push_back(&me);
     me.wake.wait(guard, [&] { return me.turn; });  // handed over: held_ stays true
+  }
+
+  // Callers waiting now (for tests).
+  size_t Waiting() {
+    std::lock_guard<std::mutex> guard(mutex_);
+    return waiters_.size();
   }
 
   void unlock() {
