@@ -302,10 +302,16 @@ CREATE TABLE match_move_cards (
 ALTER TABLE world_meta ADD COLUMN history_played INTEGER NOT NULL DEFAULT 0;
 )SQL";
 
+// Every log-in keeps only a player's newest sessions: found by player, not by reading
+// every session of the world while the call holds the world.
+const char* kVersion3 = R"SQL(
+CREATE INDEX sessions_user ON sessions(user_id, created_at);
+)SQL";
+
 }  // namespace
 
 const std::vector<std::string>& Migrations() {
-  static const std::vector<std::string> migrations = {kVersion1, kVersion2};
+  static const std::vector<std::string> migrations = {kVersion1, kVersion2, kVersion3};
   return migrations;
 }
 
