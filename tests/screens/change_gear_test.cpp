@@ -39,8 +39,7 @@ class ChangeGearTest : public ScreenTest {
     wrestler->name = "Mick Fury";
     wrestler->wrestlerAvatar = MakeAvatar("highflyer", "HF-OWN", 3);
     wrestler->wrestlerAvatar->gear->description = "Worn in";
-    opener = &app.SceneRoot().CreateChild("Opener").AddComponent<OpenChangeGearModal>();
-    opener->ParentUIContainer = views.panel;
+    opener = &PanelOpener<OpenChangeGearModal>();
     opener->changeGearModalTemplate = Template("ChangeGearComponent", [this](View& v) {
       ChangeGearComponent& s = v.AddComponent<ChangeGearComponent>();
       v.AddComponent<API::Gear::GetMyGear::Request>();

@@ -31,8 +31,7 @@ class EnterShowTest : public ScreenTest {
     peer.Reply(kEnter, kEntered);
     wrestler->id = 5;
     wrestler->name = "Cruz Control";
-    opener = &app.SceneRoot().CreateChild("Opener").AddComponent<OpenEnterShowModal>();
-    opener->ParentUIContainer = views.panel;
+    opener = &PanelOpener<OpenEnterShowModal>();
     opener->wrestler = wrestler;
     opener->enterShowTemplate = Template("EnterShowModal", [this](View& root) {
       EnterShowModal& m = root.AddComponent<EnterShowModal>();

@@ -36,8 +36,7 @@ class HireTest : public ScreenTest {
     peer.Reply(kOffers, OffersReply({Offer(1, 12500), Offer(2, 900)}));
     peer.Reply(kHire, kHired);
     peer.Reply(kBalance, BalanceReply(7500));
-    opener = &app.SceneRoot().CreateChild("Opener").AddComponent<OpenHireWrestlerComponent>();
-    opener->ParentUIContainer = views.panel;
+    opener = &PanelOpener<OpenHireWrestlerComponent>();
     opener->hireWrestlerTemplate = Template("HireWrestlerComponent", [this](View& v) { Build(v); });
     opener->OnHiredWrestlerEvent.AddListener([this](bool hired) { events.push_back(hired ? "relay true" : "relay false"); });
   }

@@ -22,8 +22,7 @@ class ManageCardsTest : public ScreenTest {
     ScreenTest::SetUp();
     peer.Reply(kCollection, CollectionReply(kOwned));
     peer.Reply(kBalance, BalanceReply(24000));
-    opener = &app.SceneRoot().CreateChild("Opener").AddComponent<OpenManageCardsModal>();
-    opener->ParentUIContainer = views.panel;
+    opener = &PanelOpener<OpenManageCardsModal>();
     opener->manageCardsModal = Template("ManageMoveCardsComponent", [this](View& v) {
       BuildManageCardsScreen(v, events);
       screen = *v.GetComponent<ManageMoveCardsComponent>();

@@ -16,8 +16,7 @@ class MoveCardsTest : public ScreenTest {
     ScreenTest::SetUp();
     peer.Reply(kDeck, DeckListReply(Cards(3)));
     peer.Reply(kCollection, CollectionReply(Cards(7)));
-    opener = &app.SceneRoot().CreateChild("Opener").AddComponent<OpenMoveCardModal>();
-    opener->ParentUIContainer = views.panel;
+    opener = &PanelOpener<OpenMoveCardModal>();
     opener->moveCardModalTemplate = Template("MoveCardsComponent", [this](View& v) {
       BuildMoveCardsScreen(v, events);
       screen = *v.GetComponent<MoveCardsComponent>();

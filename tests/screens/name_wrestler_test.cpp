@@ -21,8 +21,7 @@ class NameWrestlerTest : public ScreenTest {
     peer.Reply(kName, R"({"status":0})");
     wrestler->id = 5;
     wrestler->name = "Rename Me";
-    opener = &app.SceneRoot().CreateChild("Opener").AddComponent<OpenNameWrestlerModal>();
-    opener->ParentUIContainer = views.panel;
+    opener = &PanelOpener<OpenNameWrestlerModal>();
     opener->wrestler = wrestler;
     opener->nameWrestlerModalTemplate = Template("NameWrestlerModal", [this](View& root) {
       NameWrestlerModal& m = root.AddComponent<NameWrestlerModal>();

@@ -64,8 +64,7 @@ class ProfileTest : public ScreenTest {
     ScreenTest::SetUp();
     for (const char* path : {kTrainer, kRetire, kFire, kWithdraw}) peer.Reply(path, kOk);
     peer.Reply(kBalance, R"({"status":0,"user":{"id":1,"current_balance":{"new_balance":900}}})");
-    opener = &app.SceneRoot().CreateChild("Opener").AddComponent<OpenWrestlerProfile>();
-    opener->ParentUIContainer = views.panel;
+    opener = &PanelOpener<OpenWrestlerProfile>();
     opener->wrestlerProfileTemplate = Template("WrestlerProfileComponent", [this](View& root) { Build(root); });
     opener->OnClosedProfileEvent.AddListener([this] { events.push_back("closed"); });
   }

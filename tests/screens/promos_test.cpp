@@ -279,8 +279,7 @@ class PromoModalTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    opener = &app.SceneRoot().CreateChild("Opener").AddComponent<OpenPromoModal>();
-    opener->ParentUIContainer = views.panel;
+    opener = &PanelOpener<OpenPromoModal>();
     opener->promoTemplate = Template("PromoModal", [this](View& root) {
       PromoModal& m = root.AddComponent<PromoModal>();
       root.AddComponent<API::Wrestler::GetPromo::Request>();

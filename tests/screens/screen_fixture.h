@@ -113,6 +113,13 @@ class ScreenTest : public ::testing::Test {
     }
     FAIL() << "calls kept following each other";
   }
+  // An opener on a view of its own that opens its screen under Panel.
+  template <class Opener>
+  Opener& PanelOpener() {
+    Opener& opener = app.SceneRoot().CreateChild("Opener").AddComponent<Opener>();
+    opener.ParentUIContainer = views.panel;
+    return opener;
+  }
   bool Shown(const Ref<View>& v) const { return v && v->ActiveInHierarchy(); }
   // The loader's message while it is open; empty while it is closed.
   std::string LoaderText() const {

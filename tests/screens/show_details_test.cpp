@@ -12,8 +12,7 @@ class ShowDetailsTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    opener = &app.SceneRoot().CreateChild("Opener").AddComponent<OpenShowCardDetailsModal>();
-    opener->ParentUIContainer = views.panel;
+    opener = &PanelOpener<OpenShowCardDetailsModal>();
     opener->showCardDetailsTemplate = Template("ShowCardDetailsComponent", [this](View& v) {
       BuildDetails(v, &d);
       RecordFailures(*d.screen, events);

@@ -170,8 +170,7 @@ std::string RecentReply(const std::vector<CardSpec>& cards) {
 TEST_F(ShowListsTest, TheRecentShowsLoadWithTheirLoaderTextsAndEachRowOpensItsCard) {
   peer.Reply(kRecent, RecentReply({Card().Id(31).Run(2).ShowDate("2025-03-04 00:30:00"),
                                    Card().Id(30).Run(2).Show(1, "Monday Mayhem")}));
-  auto& opener = app.SceneRoot().CreateChild("Opener").AddComponent<OpenRecentShowsModal>();
-  opener.ParentUIContainer = views.panel;
+  auto& opener = PanelOpener<OpenRecentShowsModal>();
   RecentViews r;
   opener.recentShowsModal = Template("RecentShowsModal", [&r](View& v) { BuildRecent(v, r); });
   opener.Open();
@@ -272,8 +271,7 @@ Ptr<Models::Wrestler> WrestlerWithResults(const std::vector<std::pair<int, int>>
 }  // namespace
 
 TEST_F(ShowListsTest, EachResultShowsItsShowItsMatchAndWhetherTheWrestlerWon) {
-  auto& opener = app.SceneRoot().CreateChild("Opener").AddComponent<OpenMatchResultsModal>();
-  opener.ParentUIContainer = views.panel;
+  auto& opener = PanelOpener<OpenMatchResultsModal>();
   ResultsViews r;
   opener.matchResultsModalTemplate = Template("MatchResultsModal", [&r](View& v) { BuildResults(v, r); });
   opener.wrestler = WrestlerWithResults({{41, 1}, {42, 0}, {43, 2}});
@@ -367,8 +365,7 @@ TEST_F(ShowListsTest, AShowsMatchTypesListTheirRulesAndMultipliersWithoutAnyLoad
                                   cases[i].damage));
   peer.Reply(kMatchTypes, R"({"status":0,"show_match_types":[)" + Join(items) + "]}");
 
-  auto& opener = app.SceneRoot().CreateChild("Opener").AddComponent<OpenShowMatchTypesModal>();
-  opener.ParentUIContainer = views.panel;
+  auto& opener = PanelOpener<OpenShowMatchTypesModal>();
   ShowMatchTypesComponent* screen = nullptr;
   opener.showMatchTypesModalTemplate = Template("ShowMatchTypesComponent", [&screen](View& v) {
     screen = &v.AddComponent<ShowMatchTypesComponent>();
