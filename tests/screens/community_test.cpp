@@ -168,10 +168,6 @@ class CommunityTest : public ScreenTest {
     Settle();
     return *c.screen;
   }
-  void WatchEvents(CommunityComponent& s) {
-    s.OnServerFailure.AddListener(s, [this] { ++serverFailures; });
-    s.OnLogicFailure.AddListener(s, [this](Ptr<HttpResponse>) { ++logicFailures; });
-  }
   bool TabsShown() const { return Shown(views.shell->tabsComp); }
   std::vector<std::string> Rows(const Ref<RenderChampHistories>& list) const {
     std::vector<std::string> names;
@@ -183,7 +179,7 @@ class CommunityTest : public ScreenTest {
   static inline const Instant kSeasonStart = Instant::FromUtc(2025, 1, 1);
   ZoneGuard zone{"EST5"};
   Community c;
-  int serverFailures = 0, logicFailures = 0;
+  std::vector<std::string> events;
 };
 
 TEST_F(CommunityTest, TheBannerFollowsTheBigShowOfTheWeek) {
@@ -391,29 +387,28 @@ TEST_F(CommunityTest, FailedCallsRaiseTheirEventAndChangeNothing) {
     const char* path;
     std::string body;
     int status;
-    bool server;
+    std::vector<std::string> events;
   };
   const Case cases[] = {
-      {kOverview, "", 500, true},
-      {kOverview, R"({"status":-3,"message":"Try later."})", 200, false},
-      {kWorld, "", 502, true},
-      {kWorld, R"({"status":-1,"message":"No."})", 200, false},
-      {kBattle, "not json", 200, true},
-      {kBattle, R"({"status":-2,"message":"No."})", 200, false},
+      {kOverview, "", 500, {"server failure"}},
+      {kOverview, R"({"status":-3,"message":"Try later."})", 200, {"logic Try later."}},
+      {kWorld, "", 502, {"server failure"}},
+      {kWorld, R"({"status":-1,"message":"No."})", 200, {"logic No."}},
+      {kBattle, "not json", 200, {"server failure"}},
+      {kBattle, R"({"status":-2,"message":"No."})", 200, {"logic No."}},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(std::string(k.path) + " " + std::to_string(k.status) + " " + k.body);
     peer.Reply(kOverview, R"({"status":0})");
     peer.Reply(k.path, k.body, k.status);
-    serverFailures = logicFailures = 0;
+    events.clear();
     CommunityComponent& s = Open();
-    WatchEvents(s);
+    RecordFailures(s, events);
     if (k.path == std::string(kOverview)) s.AttemptGetCommunityOverview();
     if (k.path == std::string(kWorld)) s.ShowWorldChampionshipHistory();
     if (k.path == std::string(kBattle)) s.ShowBattleBeltHistory();
     Settle();
-    EXPECT_EQ(serverFailures, k.server ? 1 : 0);
-    EXPECT_EQ(logicFailures, k.server ? 0 : 1);
+    EXPECT_EQ(events, k.events);
     EXPECT_FALSE(Shown(s.worldChampionHistoryModal));
     EXPECT_FALSE(Shown(s.battleChampionHistoryModal));
     EXPECT_TRUE(TabsShown());

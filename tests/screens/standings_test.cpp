@@ -99,8 +99,7 @@ class StandingsTest : public ScreenTest {
   StandingsComponent& Open() {
     View& root = views.panel->CreateChild("StandingsComponent");
     BuildStandings(root, s);
-    s.screen->OnServerFailure.AddListener(*s.screen, [this] { ++serverFailures; });
-    s.screen->OnLogicFailure.AddListener(*s.screen, [this](Ptr<HttpResponse>) { ++logicFailures; });
+    RecordFailures(*s.screen, events);
     Settle();  // it starts, and asks for the players by wins
     return *s.screen;
   }
@@ -108,7 +107,7 @@ class StandingsTest : public ScreenTest {
   const RenderUserRow& UserRow(size_t i) const { return *UserRows()[i]->GetComponent<RenderUserRow>(); }
 
   Standings s;
-  int serverFailures = 0, logicFailures = 0;
+  std::vector<std::string> events;
 };
 
 TEST_F(StandingsTest, ItStartsWithThePlayersByWinsAndEachSwitchAsksOnceWithItsFilter) {
@@ -247,17 +246,18 @@ TEST_F(StandingsTest, AnEmptyReplyShowsTheEmptyViewAndFailuresKeepTheList) {
   struct Case {
     std::string body;
     int status;
-    bool server;
+    std::vector<std::string> events;
   };
-  const Case cases[] = {{"", 500, true}, {"{broken", 200, true}, {R"({"status":-1,"message":"Season over."})", 200, false}};
+  const Case cases[] = {{"", 500, {"server failure"}},
+                        {"{broken", 200, {"server failure"}},
+                        {R"({"status":-1,"message":"Season over."})", 200, {"logic Season over."}}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.body);
-    serverFailures = logicFailures = 0;
+    events.clear();
     peer.Reply(kUsers, k.body, k.status);
     screen.Render();
     Settle();
-    EXPECT_EQ(serverFailures, k.server ? 1 : 0);
-    EXPECT_EQ(logicFailures, k.server ? 0 : 1);
+    EXPECT_EQ(events, k.events);
     ASSERT_EQ(UserRows().size(), 1u);
     EXPECT_EQ(UserRow(0).userName->text, "Thunder Alley");
     EXPECT_EQ(LoaderText(), "");
