@@ -560,8 +560,7 @@ TEST_F(TrainerSettingsTest, ARefusedSettingRaisesItsEventWithoutALoaderMessage) 
     SCOPED_TRACE(c.what);
     WrestlerTrainerComponent& item = OwnTrainerItem(t);
     std::vector<std::string> seen;
-    item.OnLogicFailure.AddListener(item, [&](Ptr<HttpResponse> r) { seen.push_back("logic " + r->message); });
-    item.OnServerFailure.AddListener(item, [&] { seen.push_back("server failure"); });
+    RecordFailures(item, seen);
     peer.Reply(kSetTrainer, c.body, c.status);
     item.ShowPublicTrainerModal();
     item.TogglePublic(1);
