@@ -1,8 +1,7 @@
 #pragma once
 // The template of every screen of "Main" that the tab bar, the shell or an
 // opener clones, one function per screen, named after the screen's component
-// (its clones read "<name>(Clone)"). Each is defined in its area's scene file;
-// a screen that is not built yet is one line of placeholders.cpp.
+// (its clones read "<name>(Clone)"). Each is defined in its area's scene file.
 #include "platform/ref.h"
 #include "platform/template.h"
 
