@@ -36,6 +36,7 @@ std::unique_ptr<GameWindow> OpenWindow(App& app, const AppOptions& opt, const st
   window.width = opt.windowW;
   window.height = opt.windowH;
   window.assetDir = assets;
+  window.artCacheDir = (Paths::CacheDir() / "art").string();
   window.look = Theme::Look();
   auto game = std::make_unique<GameWindow>(app, window);
   if (!game->Ok()) {

@@ -48,6 +48,9 @@ fs::path DataDir() {
 fs::path StateDir() {
   return g_override.empty() ? XdgDir("XDG_STATE_HOME", ".local/state") : g_override / "state";
 }
+fs::path CacheDir() {
+  return g_override.empty() ? XdgDir("XDG_CACHE_HOME", ".cache") : g_override / "cache";
+}
 
 bool EnsurePrivateDir(const fs::path& dir, std::string* error) {
   std::error_code ec;

@@ -4,8 +4,12 @@
 
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
+
+#include <unistd.h>
 
 #include "platform/app.h"
 #include "platform/image.h"
@@ -236,4 +240,37 @@ TEST(Renderer, AFrameThatLooksLikeTheLastIsNotDrawnAgain) {
   EXPECT_TRUE(renderer.DrawIfChanged(app, kW, kH, false));
   app.Advance(0.1);
   EXPECT_TRUE(renderer.DrawIfChanged(app, kW, kH, false));
+}
+
+TEST(Painter, PicturesReadFromTheArtCacheLookAsRasterised) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("rv-art-cache-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  auto draw = [&](Offscreen& target, const fs::path& cache) {
+    Painter painter(target.Renderer(), RINGVALE_ASSET_DIR, FindFontFiles());
+    painter.SetArtCache(cache);
+    painter.BeginFrame(kW, kH, kBackground, Color::Hex("#12131A"));
+    painter.Svg("rings/1", {0, 0, 700, 1250}, {}, {}, 0, false);
+    painter.Svg("icons/coins", {600, 400, 200, 200});
+  };
+  auto differing = [](const Offscreen& a, const Offscreen& b) {
+    int n = 0;
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) n += a.Pixel(x, y) != b.Pixel(x, y);
+    return n;
+  };
+  Offscreen plain(kW, kH), first(kW, kH), second(kW, kH), damaged(kW, kH);
+  draw(plain, {});
+  draw(first, dir);  // rasterises and keeps both pictures
+  size_t entries = 0;
+  for (const auto& e : fs::directory_iterator(dir)) entries += e.path().extension() == ".raster";
+  EXPECT_EQ(entries, 2u);
+  draw(second, dir);  // reads them back
+  EXPECT_EQ(differing(plain, first), 0);
+  EXPECT_EQ(differing(plain, second), 0);
+  // A cut-short or scribbled-over entry is not used: the picture is rasterised again.
+  for (const auto& e : fs::directory_iterator(dir)) fs::resize_file(e.path(), fs::file_size(e.path()) / 2);
+  draw(damaged, dir);
+  EXPECT_EQ(differing(plain, damaged), 0);
+  fs::remove_all(dir);
 }

@@ -66,6 +66,7 @@ GameWindow::GameWindow(App& app, WindowOptions options) : impl_(std::make_unique
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(m.sdl, &info) == 0) Log::Info(std::string("Window renderer: ") + info.name);
   m.renderer = std::make_unique<Renderer>(m.sdl, options.assetDir, options.look);
+  m.renderer->GetPainter().SetArtCache(options.artCacheDir);
   m.input = std::make_unique<InputRouter>(app);
   m.input->onFocusChanged = [](bool on) {
     if (on)

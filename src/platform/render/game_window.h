@@ -19,6 +19,7 @@ struct WindowOptions {
   int width = 0, height = 0;  // 0: 540 x 960 scaled down to fit the screen
   std::string title = "Ringvale";
   std::string assetDir;
+  std::string artCacheDir;  // where the first frame's rasterised pictures are kept; empty: nowhere
   RendererLook look;
 };
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/log.h"
+#include "platform/render/art_cache.h"
 #include "platform/render/frame_hash.h"
 
 namespace {
@@ -97,6 +98,7 @@ struct Painter::Impl {
   SDL_Renderer* renderer;
   std::string assetDir;
   FontFiles fontFiles;
+  std::filesystem::path artCache;  // empty: every picture is rasterised at every start
   CanvasMap map = CanvasMap::Fit(540, 960);
   bool haveSize = false;
   uint64_t frame = 0;
@@ -364,9 +366,16 @@ struct Painter::Impl {
     c.lastUsed = frame;
     const std::string& src = SvgSource(name);
     if (!src.empty()) {
-      SDL_RWops* rw = SDL_RWFromConstMem(src.data(), static_cast<int>(src.size()));
-      SurfacePtr surf(rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr);
-      if (rw) SDL_RWclose(rw);
+      SurfacePtr surf(ArtCache::Load(artCache, src, w, h));
+      if (!surf) {
+        SDL_RWops* rw = SDL_RWFromConstMem(src.data(), static_cast<int>(src.size()));
+        surf.reset(rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr);
+        if (rw) SDL_RWclose(rw);
+        // Only the first frame's pictures are kept: they are what the next
+        // start waits for, and a window being resized would otherwise write
+        // a raster at every size it passes through.
+        if (surf && frame <= 1) ArtCache::Store(artCache, src, w, h, surf.get());
+      }
       if (surf) {
         c.w = surf->w;
         c.h = surf->h;
@@ -492,6 +501,8 @@ Painter::Painter(SDL_Renderer* renderer, std::string assetDir, FontFiles fonts)
 Painter::~Painter() = default;
 
 const CanvasMap& Painter::Map() const { return impl_->map; }
+
+void Painter::SetArtCache(std::filesystem::path dir) { impl_->artCache = std::move(dir); }
 
 void Painter::BeginFrame(int outputW, int outputH, Color letterbox, Color background) {
   auto& m = *impl_;

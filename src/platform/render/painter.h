@@ -6,6 +6,7 @@
 // cache is dropped when the output size changes, so nothing is ever a scaled
 // bitmap. The painter does not own the SDL_Renderer; it must outlive the
 // painter's textures (destroy the painter first).
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -72,6 +73,9 @@ class Painter {
   bool Visible(const Rect& r) const;
 
   bool HasSvg(std::string_view name);
+  // Keeps the rasters of the first frame's pictures in `dir` and reads them
+  // from there at the next start instead of rasterising them again.
+  void SetArtCache(std::filesystem::path dir);
   void DropCaches();
   // Number of textures held by the caches (for tests and benchmarks).
   size_t CachedTextureCount() const;
