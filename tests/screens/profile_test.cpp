@@ -25,7 +25,7 @@ constexpr const char* kFire = "/api/wrestler/fireWrestler";
 constexpr const char* kWithdraw = "/api/show/withdrawFromShow";
 constexpr const char* kOk = R"({"status":0})";
 
-struct Spec {
+struct WrestlerShape {
   std::string name = "Cruz Control";
   int retired = 0;
   int isTrainer = 0;
@@ -33,7 +33,7 @@ struct Spec {
   int drawn = 0;  // of the upcoming show's card
 };
 
-Ptr<Models::Wrestler> MakeWrestler(const Spec& s) {
+Ptr<Models::Wrestler> MakeWrestler(const WrestlerShape& s) {
   auto w = MakePtr<Models::Wrestler>();
   w->id = 5;
   w->name = s.name;
@@ -158,7 +158,7 @@ class ProfileTest : public ScreenTest {
 
 TEST_F(ProfileTest, TheButtonsFollowTheNameTheShowTheRetirementAndTheTrainerFlag) {
   struct Case {
-    Spec wrestler;
+    WrestlerShape wrestler;
     const char* shows;
   };
   const Case cases[] = {
@@ -285,7 +285,7 @@ TEST_F(ProfileTest, ADrawnCardOpensItsDetailsInsteadOfAskingToWithdraw) {
 TEST_F(ProfileTest, WhatEachCallDoesWhenItGoesThrough) {
   struct Case {
     const char* what;
-    Spec wrestler;
+    WrestlerShape wrestler;
     std::function<void(Profile&)> attempt;
     const char* path;
     const char* loader;
@@ -327,7 +327,7 @@ TEST_F(ProfileTest, WhatEachCallDoesWhenItGoesThrough) {
 TEST_F(ProfileTest, ARefusalIsReportedBeforeTheLoaderShowsItsMessage) {
   struct Case {
     const char* what;
-    Spec wrestler;
+    WrestlerShape wrestler;
     std::function<void(Profile&)> attempt;
     const char* path;
     const char* loading;

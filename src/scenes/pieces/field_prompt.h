@@ -4,7 +4,7 @@
 // middle of the screen and of a phone's keyboard, so its error line stays
 // readable under both; a hint, the field, the error line (hidden, with its
 // icon) and two buttons, "back out" on the left and "go" on the right.
-// Views are named as the spec says; the caller binds the taps.
+// Views take the names given in `look`; the caller binds the taps.
 #include <cstddef>
 #include <string>
 
@@ -24,5 +24,5 @@ struct FieldPromptHandle {
   Text& errorText;
   Kit::ButtonHandle cancel, confirm;
 };
-FieldPromptHandle FieldPrompt(View& parent, std::string name, const FieldPromptSpec& spec);
+FieldPromptHandle FieldPrompt(View& parent, std::string name, const FieldPromptSpec& look);
 }  // namespace Pieces

@@ -79,15 +79,15 @@ void StyleToggles(View& step, CutAPromoComponent& screen) {
                             {&screen.gloatOn, &screen.gloatOff},
                             {&screen.inspiringOn, &screen.inspiringOff}};
   for (int32_t i = 0; i < 3; ++i) {
-    const StyleSpec& spec = kStyles[i];
+    const StyleSpec& look = kStyles[i];
     const RectTransform slot = At({0, 0}, {kSlotWidth, kSlotHeight}, {kMargin + i * (kSlotWidth + kGap), kStepHeader + 16}, {0, 0});
-    Kit::ButtonHandle on = Kit::PrimaryButton(step, std::string(spec.key) + "On", spec.label, slot);
-    Kit::ButtonHandle off = Kit::SecondaryButton(step, std::string(spec.key) + "Off", spec.label, slot);
+    Kit::ButtonHandle on = Kit::PrimaryButton(step, std::string(look.key) + "On", look.label, slot);
+    Kit::ButtonHandle off = Kit::SecondaryButton(step, std::string(look.key) + "Off", look.label, slot);
     for (Kit::ButtonHandle* b : {&on, &off}) {
       b->label.view.rect = At({0, 0}, {kSlotWidth, 72}, {0, 28}, {0, 0});
       TextStyle hint = Style(kCaptionSize, b == &on ? kText : kMuted, false, HAlign::Center);
       hint.wrap = false;
-      Kit::Label(*b, "Hint", spec.hint, hint, At({0, 0}, {kSlotWidth, 48}, {0, 96}, {0, 0}));
+      Kit::Label(*b, "Hint", look.hint, hint, At({0, 0}, {kSlotWidth, 48}, {0, 96}, {0, 0}));
       const int32_t style = i + 1;
       Kit::OnTap(*b, screen, [&screen, style] { screen.SetPromoStyle(style); });
     }

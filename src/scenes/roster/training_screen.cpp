@@ -63,19 +63,19 @@ const SlotSpec kTrainerSlot = {"TrainerSlot", "Trainer", "trainer", "pickTrainer
 // One side of the pairing: its label, the pick button (a picture over what
 // to choose) and, in the same place, the recap of the pick, which picks
 // again when tapped.
-SlotViews Slot(View& wrap, const SlotSpec& spec, float x, TrainComponent& screen) {
-  const std::string prefix = spec.prefix;
-  Kit::ImageHandle slot = Kit::Panel(wrap, spec.name, At({0, 0}, {kSlotWidth, kSlotHeight}, {x, kSlotTop}, {0, 0}),
+SlotViews Slot(View& wrap, const SlotSpec& look, float x, TrainComponent& screen) {
+  const std::string prefix = look.prefix;
+  Kit::ImageHandle slot = Kit::Panel(wrap, look.name, At({0, 0}, {kSlotWidth, kSlotHeight}, {x, kSlotTop}, {0, 0}),
                                      kSurface, kPanelRadius, kLine, kOutline);
-  Kit::Label(slot, "Label", spec.label, Heading(kSmallSize, kMuted, HAlign::Center),
+  Kit::Label(slot, "Label", look.label, Heading(kSmallSize, kMuted, HAlign::Center),
              At({0.5f, 0}, {kSlotWidth - 2 * kGap, kSlotLabelHeight}, {0, 0}, {0.5f, 0}));
-  auto tapPick = [&screen, pick = spec.pick] { (screen.*pick)(); };
+  auto tapPick = [&screen, pick = look.pick] { (screen.*pick)(); };
 
   Kit::ButtonHandle button =
-      Kit::SecondaryButton(slot, spec.pickName, spec.pickLabel, Inset(kGap, kSlotLabelHeight, kGap, kGap));
+      Kit::SecondaryButton(slot, look.pickName, look.pickLabel, Inset(kGap, kSlotLabelHeight, kGap, kGap));
   button.label.view.rect = At({0.5f, 1}, {kSlotWidth - 4 * kGap, 72}, {0, -64}, {0.5f, 1});
   button.label.text.style.color = kGold;
-  Kit::Picture(button, "Picture", spec.picture, At({0.5f, 0.5f}, spec.pictureSize, {0, -60}, {0.5f, 0.5f}));
+  Kit::Picture(button, "Picture", look.picture, At({0.5f, 0.5f}, look.pictureSize, {0, -60}, {0.5f, 0.5f}));
   Kit::OnTap(button, screen, tapPick);
   button.view.SetActive(false);
 

@@ -21,7 +21,7 @@ Ptr<Models::MoveCard> Move(int id, std::string name, int type, int style, int ma
 }
 
 namespace {
-struct Spec {
+struct SampleWrestler {
   const char* name;
   int style;
   Pieces::Look look;
@@ -31,7 +31,7 @@ struct Spec {
   int maxTechnical, maxHighflying, maxBrawling, maxPowerhouse;
 };
 
-Ptr<Models::Wrestler> Make(const Spec& s) {
+Ptr<Models::Wrestler> Make(const SampleWrestler& s) {
   auto w = std::make_shared<Models::Wrestler>();
   w->name = s.name;
   w->popularity = s.popularity;
