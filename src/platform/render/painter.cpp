@@ -366,15 +366,17 @@ struct Painter::Impl {
     c.lastUsed = frame;
     const std::string& src = SvgSource(name);
     if (!src.empty()) {
-      SurfacePtr surf(ArtCache::Load(artCache, src, w, h));
+      // Only the first frame's pictures are kept on disk: they are what the
+      // next start waits for, and a window being resized would otherwise
+      // write a raster at every size it passes through. Later pictures are
+      // never stored, so they are not looked for either (no hash, no file).
+      const bool firstFrame = frame <= 1;
+      SurfacePtr surf(firstFrame ? ArtCache::Load(artCache, src, w, h) : nullptr);
       if (!surf) {
         SDL_RWops* rw = SDL_RWFromConstMem(src.data(), static_cast<int>(src.size()));
         surf.reset(rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr);
         if (rw) SDL_RWclose(rw);
-        // Only the first frame's pictures are kept: they are what the next
-        // start waits for, and a window being resized would otherwise write
-        // a raster at every size it passes through.
-        if (surf && frame <= 1) ArtCache::Store(artCache, src, w, h, surf.get());
+        if (surf && firstFrame) ArtCache::Store(artCache, src, w, h, surf.get());
       }
       if (surf) {
         c.w = surf->w;
