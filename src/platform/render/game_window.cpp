@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <thread>
 
 #include "platform/app.h"
 #include "platform/clock.h"
@@ -57,16 +58,31 @@ GameWindow::GameWindow(App& app, WindowOptions options) : impl_(std::make_unique
     Log::Error(std::string("No window: ") + SDL_GetError());
     return;
   }
+  // Making the renderer takes a while (a graphics driver to load and start).
+  // Meanwhile another thread lays out the first frame and rasterises its
+  // text and pictures at the size the window's output should have, so the
+  // first frame only has to upload and draw them. Nothing else touches the
+  // views or the painter until that thread is done.
+  m.renderer = std::make_unique<Renderer>(nullptr, options.assetDir, options.look);
+  m.renderer->GetPainter().SetArtCache(options.artCacheDir);
+  int pw = w, ph = h;
+#if SDL_VERSION_ATLEAST(2, 26, 0)
+  SDL_GetWindowSizeInPixels(m.window, &pw, &ph);
+#else
+  SDL_GetWindowSize(m.window, &pw, &ph);
+#endif
+  std::thread prepare([&m, pw, ph] { m.renderer->Prepare(m.app, pw, ph); });
   m.sdl = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_PRESENTVSYNC);
   if (!m.sdl) m.sdl = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE);
+  prepare.join();
   if (!m.sdl) {
     Log::Error(std::string("No renderer: ") + SDL_GetError());
+    m.renderer.reset();
     return;
   }
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(m.sdl, &info) == 0) Log::Info(std::string("Window renderer: ") + info.name);
-  m.renderer = std::make_unique<Renderer>(m.sdl, options.assetDir, options.look);
-  m.renderer->GetPainter().SetArtCache(options.artCacheDir);
+  m.renderer->SetTarget(m.sdl);
   m.input = std::make_unique<InputRouter>(app);
   m.input->onFocusChanged = [](bool on) {
     if (on)
@@ -99,7 +115,7 @@ GameWindow::GameWindow(App& app, WindowOptions options) : impl_(std::make_unique
     SDL_RenderPresent(m.sdl);
     m.repaint = false;
     m.lastPaint = now;
-    ++m.frames;
+    if (++m.frames == 1) m.renderer->GetPainter().KeepFirstFrame();
   });
 }
 

@@ -10,13 +10,16 @@
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
+#include <tuple>
 #include <sstream>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/log.h"
 #include "platform/render/art_cache.h"
+#include "platform/render/first_frame_list.h"
 #include "platform/render/frame_hash.h"
 
 namespace {
@@ -95,7 +98,7 @@ size_t Utf8Next(std::string_view s, size_t i) {
 }  // namespace
 
 struct Painter::Impl {
-  SDL_Renderer* renderer;
+  SDL_Renderer* renderer = nullptr;  // null until SetTarget: only Prepare works then
   std::string assetDir;
   FontFiles fontFiles;
   std::filesystem::path artCache;  // empty: every picture is rasterised at every start
@@ -105,15 +108,21 @@ struct Painter::Impl {
   std::vector<PixelRect> clips;
   bool fingerprinting = false;
   FrameHash print;
+  // Between BeginPrepare and EndPrepare: rasterise, never touch the renderer.
+  bool preparing = false;
 
   // Fonts by (bold, pixel size).
   std::map<std::pair<bool, int>, TTF_Font*> fonts;
   bool fontWarned = false;
 
+  // A raster made while preparing waits in `pending` until it is first
+  // drawn, when it becomes a texture.
   struct Cached {
     TexturePtr texture;
+    SurfacePtr pending;
     int w = 0, h = 0;
     uint64_t lastUsed = 0;
+    bool Ready() const { return texture || pending; }
   };
   // Nine-slice masks by (slice size, radius, outline thickness).
   std::map<std::tuple<int, int, int>, Cached> masks;
@@ -124,14 +133,18 @@ struct Painter::Impl {
 
   struct TextPiece {
     TexturePtr texture;
+    SurfacePtr pending;
     int x = 0, y = 0, w = 0, h = 0;
   };
   struct TextBlock {
     std::vector<TextPiece> pieces;
     int w = 0, h = 0;
     uint64_t lastUsed = 0;
+    FirstFrameList::Line laidOut;  // what it was laid out from
   };
   std::unordered_map<std::string, TextBlock> texts;
+  // The list read at BeginPrepare: the first frame rewrites it only if it differs.
+  std::optional<FirstFrameList> lastFirstFrame;
 
   ~Impl() {
     DropCaches();
@@ -145,6 +158,14 @@ struct Painter::Impl {
     fonts.clear();
   }
 
+  // Every cache holds rasters at one output size: another size drops them.
+  void FitOutput(int outputW, int outputH) {
+    if (haveSize && outputW == map.outputW && outputH == map.outputH) return;
+    DropCaches();
+    map = CanvasMap::Fit(outputW, outputH);
+    haveSize = true;
+  }
+
   void Evict() {
     if (frame % 60 != 0) return;
     auto old = [&](uint64_t used) { return frame > used + kEvictAfterFrames; };
@@ -152,10 +173,77 @@ struct Painter::Impl {
     std::erase_if(texts, [&](auto& kv) { return old(kv.second.lastUsed); });
   }
 
+  // --- the first frame, from one start to the next -------------------------
+  // Rasterises what the last start's first frame drew, if it was drawn at
+  // this output size.
+  void PrepareListed() {
+    lastFirstFrame = FirstFrameList::Read(artCache);
+    if (!lastFirstFrame || lastFirstFrame->outputW != map.outputW || lastFirstFrame->outputH != map.outputH) return;
+    for (const auto& p : lastFirstFrame->pictures) SvgTexture(p.name, p.w, p.h);
+    for (const auto& l : lastFirstFrame->lines) {
+      TextStyle look;
+      look.size = l.size;
+      look.bold = l.bold;
+      look.align = l.align;
+      look.letterSpacing = l.letterSpacing;
+      look.uppercase = l.uppercase;
+      Layout(l.text, look, l.maxWidth);
+    }
+    for (const auto& c : lastFirstFrame->corners) Mask(c.slice, c.radius, c.thickness);
+  }
+
+  // What the frame just drawn used, in an order of its own (the caches' order
+  // changes from run to run).
+  FirstFrameList DrawnList() const {
+    FirstFrameList list;
+    list.outputW = map.outputW;
+    list.outputH = map.outputH;
+    for (const auto& [key, c] : svgs) {
+      size_t at = key.rfind('@');
+      int w = 0, h = 0;
+      if (c.lastUsed == frame && c.Ready() && at != std::string::npos &&
+          std::sscanf(key.c_str() + at + 1, "%dx%d", &w, &h) == 2)
+        list.pictures.push_back({key.substr(0, at), w, h});
+    }
+    for (const auto& [key, block] : texts)
+      if (block.lastUsed == frame) list.lines.push_back(block.laidOut);
+    for (const auto& [key, m] : masks)
+      if (m.lastUsed == frame && m.Ready()) list.corners.push_back({std::get<0>(key), std::get<1>(key), std::get<2>(key)});
+    auto pictureKey = [](const FirstFrameList::Picture& p) { return std::tie(p.name, p.w, p.h); };
+    auto lineKey = [](const FirstFrameList::Line& l) {
+      return std::tie(l.text, l.size, l.bold, l.align, l.letterSpacing, l.uppercase, l.maxWidth);
+    };
+    auto cornerKey = [](const FirstFrameList::Corner& c) { return std::tie(c.slice, c.radius, c.thickness); };
+    std::sort(list.pictures.begin(), list.pictures.end(),
+              [&](const auto& a, const auto& b) { return pictureKey(a) < pictureKey(b); });
+    std::sort(list.lines.begin(), list.lines.end(), [&](const auto& a, const auto& b) { return lineKey(a) < lineKey(b); });
+    std::sort(list.corners.begin(), list.corners.end(),
+              [&](const auto& a, const auto& b) { return cornerKey(a) < cornerKey(b); });
+    return list;
+  }
+
+  // --- textures -----------------------------------------------------------
+  // True while drawing calls must not reach the renderer.
+  bool Dry() const { return fingerprinting || preparing; }
+
+  TexturePtr MakeTexture(SDL_Surface* s) {
+    TexturePtr tex(SDL_CreateTextureFromSurface(renderer, s));
+    if (tex) SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
+    return tex;
+  }
+  // The texture of a raster, made from its pending surface when first needed.
+  SDL_Texture* Upload(TexturePtr& texture, SurfacePtr& pending) {
+    if (!texture && pending && renderer) {
+      texture = MakeTexture(pending.get());
+      pending.reset();
+    }
+    return texture.get();
+  }
+
   // --- clipping -----------------------------------------------------------
   const PixelRect& Clip() const { return clips.back(); }
   void ApplyClip() {
-    if (fingerprinting) return;
+    if (Dry()) return;
     SDL_Rect r = ToSdl(Clip());
     // SDL treats an empty clip rect as "no clipping"; nothing is drawn while
     // the clip is empty (see Visible), so only non-empty rects reach SDL.
@@ -246,15 +334,15 @@ struct Painter::Impl {
     return lines;
   }
 
-  TexturePtr RenderRun(TTF_Font* font, const std::string& s, int& w, int& h) {
+  // A run of text in white, tinted when drawn; its texture is made when it
+  // is first drawn.
+  SurfacePtr RenderRun(TTF_Font* font, const std::string& s, int& w, int& h) {
     SDL_Color white{255, 255, 255, 255};
     SurfacePtr surf(TTF_RenderUTF8_Blended(font, s.c_str(), white));
     if (!surf) return nullptr;
     w = surf->w;
     h = surf->h;
-    TexturePtr tex(SDL_CreateTextureFromSurface(renderer, surf.get()));
-    if (tex) SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
-    return tex;
+    return surf;
   }
 
   std::string TextKey(std::string_view text, const TextStyle& look, int maxWidth) const {
@@ -272,6 +360,8 @@ struct Painter::Impl {
     }
     TTF_Font* font = Font(look.bold, map.ToPixels(look.size));
     if (!font) return nullptr;
+    FirstFrameList::Line laidOut{std::string(text), look.size, look.bold, look.align, look.letterSpacing,
+                                 look.uppercase, maxWidth};
     std::string shown(text);
     if (look.uppercase)
       for (char& ch : shown)
@@ -283,6 +373,7 @@ struct Painter::Impl {
     int height = TTF_FontHeight(font);
     TextBlock block;
     block.lastUsed = frame;
+    block.laidOut = std::move(laidOut);
     std::vector<int> widths;
     for (auto& line : lines) widths.push_back(LineWidth(font, line, spacing));
     int blockW = 0;
@@ -297,21 +388,21 @@ struct Painter::Impl {
       if (line.empty()) continue;
       if (spacing == 0) {
         TextPiece p;
-        p.texture = RenderRun(font, line, p.w, p.h);
+        p.pending = RenderRun(font, line, p.w, p.h);
         p.x = x;
         p.y = y;
-        if (p.texture) block.pieces.push_back(std::move(p));
+        if (p.pending) block.pieces.push_back(std::move(p));
       } else {
         // Letter-spaced headings: one piece per character.
         for (size_t i = 0; i < line.size();) {
           size_t next = Utf8Next(line, i);
           std::string ch = line.substr(i, next - i);
           TextPiece p;
-          if (ch != " ") p.texture = RenderRun(font, ch, p.w, p.h);
+          if (ch != " ") p.pending = RenderRun(font, ch, p.w, p.h);
           int advance = LineWidth(font, ch, 0);
           p.x = x;
           p.y = y;
-          if (p.texture) block.pieces.push_back(std::move(p));
+          if (p.pending) block.pieces.push_back(std::move(p));
           x += advance + spacing;
           i = next;
         }
@@ -360,7 +451,7 @@ struct Painter::Impl {
     std::string key = std::string(name) + '@' + std::to_string(w) + 'x' + std::to_string(h);
     if (auto it = svgs.find(key); it != svgs.end()) {
       it->second.lastUsed = frame;
-      return it->second.texture ? &it->second : nullptr;
+      return it->second.Ready() ? &it->second : nullptr;
     }
     Cached c;
     c.lastUsed = frame;
@@ -381,27 +472,26 @@ struct Painter::Impl {
       if (surf) {
         c.w = surf->w;
         c.h = surf->h;
-        c.texture.reset(SDL_CreateTextureFromSurface(renderer, surf.get()));
-        if (c.texture) SDL_SetTextureBlendMode(c.texture.get(), SDL_BLENDMODE_BLEND);
+        c.pending = std::move(surf);
       } else if (svgWarned.insert(std::string(name) + "#load").second) {
         Log::Warning("Artwork could not be drawn: " + std::string(name));
       }
     }
     auto& slot = svgs[key] = std::move(c);
-    return slot.texture ? &slot : nullptr;
+    return slot.Ready() ? &slot : nullptr;
   }
 
   // --- panels -------------------------------------------------------------
   Cached* Mask(int c, int r, int t) {
     auto key = std::make_tuple(c, r, t);
-    if (auto it = masks.find(key); it != masks.end()) return &it->second;
-    Cached m;
-    SurfacePtr s = MakeNineSliceMask(c, r, t);
-    if (s) {
-      m.w = m.h = s->w;
-      m.texture.reset(SDL_CreateTextureFromSurface(renderer, s.get()));
-      if (m.texture) SDL_SetTextureBlendMode(m.texture.get(), SDL_BLENDMODE_BLEND);
+    if (auto it = masks.find(key); it != masks.end()) {
+      it->second.lastUsed = frame;
+      return &it->second;
     }
+    Cached m;
+    m.lastUsed = frame;
+    m.pending = MakeNineSliceMask(c, r, t);
+    if (m.pending) m.w = m.h = m.pending->w;
     return &(masks[key] = std::move(m));
   }
 
@@ -436,6 +526,7 @@ struct Painter::Impl {
   void RoundedShape(const PixelRect& d, int radius, int thickness, Color color) {
     if (color.a == 0) return;
     if (radius <= 0 && thickness <= 0) {
+      if (preparing) return;
       SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
       SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
       SDL_Rect r = ToSdl(d);
@@ -448,10 +539,12 @@ struct Painter::Impl {
     thickness = std::min(thickness, c);
     if (c <= 0) return;
     Cached* m = Mask(c, radius, thickness);
-    if (!m->texture) return;
-    SDL_SetTextureColorMod(m->texture.get(), color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(m->texture.get(), color.a);
-    NineSlice(m->texture.get(), c, d);
+    if (preparing) return;
+    SDL_Texture* tex = Upload(m->texture, m->pending);
+    if (!tex) return;
+    SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(tex, color.a);
+    NineSlice(tex, c, d);
   }
 
   // Draws `tex` into `dst` cut clockwise from twelve o'clock to `fraction`
@@ -506,14 +599,30 @@ const CanvasMap& Painter::Map() const { return impl_->map; }
 
 void Painter::SetArtCache(std::filesystem::path dir) { impl_->artCache = std::move(dir); }
 
+void Painter::SetTarget(SDL_Renderer* renderer) { impl_->renderer = renderer; }
+
+void Painter::BeginPrepare(int outputW, int outputH) {
+  auto& m = *impl_;
+  m.FitOutput(outputW, outputH);
+  m.preparing = true;
+  m.clips.assign(1, m.map.CanvasPixels());
+  m.PrepareListed();
+}
+
+void Painter::KeepFirstFrame() {
+  auto& m = *impl_;
+  if (m.artCache.empty()) return;
+  FirstFrameList drawn = m.DrawnList();
+  if (!m.lastFirstFrame || !(*m.lastFirstFrame == drawn)) drawn.Write(m.artCache);
+  m.lastFirstFrame = std::move(drawn);
+}
+
+void Painter::EndPrepare() { impl_->preparing = false; }
+
 void Painter::BeginFrame(int outputW, int outputH, Color letterbox, Color background) {
   auto& m = *impl_;
   ++m.frame;
-  if (!m.haveSize || outputW != m.map.outputW || outputH != m.map.outputH) {
-    m.DropCaches();
-    m.map = CanvasMap::Fit(outputW, outputH);
-    m.haveSize = true;
-  }
+  m.FitOutput(outputW, outputH);
   m.Evict();
   m.clips.assign(1, m.map.CanvasPixels());
   SDL_RenderSetClipRect(m.renderer, nullptr);
@@ -624,8 +733,9 @@ void Painter::Svg(std::string_view name, const Rect& r, Color tint, Fill fill, f
     }
   }
   Impl::Cached* c = m.SvgTexture(name, rw, rh);
-  if (!c) return;
-  SDL_Texture* tex = c->texture.get();
+  if (!c || m.preparing) return;
+  SDL_Texture* tex = m.Upload(c->texture, c->pending);
+  if (!tex) return;
   SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(tex, tint.a);
   PixelRect d = preserveAspect ? PixelRect{box.x + (box.w - c->w) / 2, box.y + (box.h - c->h) / 2, c->w, c->h} : box;
@@ -657,7 +767,7 @@ void Painter::Text(std::string_view text, const Rect& r, const TextStyle& look) 
   PixelRect box = m.map.ToPixels(r);
   if (!m.VisiblePixels(box)) return;
   Impl::TextBlock* block = m.Layout(text, look, look.wrap ? std::max(1, box.w) : 0);
-  if (!block) return;
+  if (!block || m.preparing) return;
   int x = box.x;
   if (!look.wrap) {
     // Unwrapped text is aligned against the box, not its own width.
@@ -669,10 +779,12 @@ void Painter::Text(std::string_view text, const Rect& r, const TextStyle& look) 
           : look.valign == VAlign::Middle ? box.y + (box.h - block->h) / 2
                                           : box.y + box.h - block->h;
   for (auto& p : block->pieces) {
-    SDL_SetTextureColorMod(p.texture.get(), look.color.r, look.color.g, look.color.b);
-    SDL_SetTextureAlphaMod(p.texture.get(), look.color.a);
+    SDL_Texture* tex = m.Upload(p.texture, p.pending);
+    if (!tex) continue;
+    SDL_SetTextureColorMod(tex, look.color.r, look.color.g, look.color.b);
+    SDL_SetTextureAlphaMod(tex, look.color.a);
     SDL_Rect dst{x + p.x, y + p.y, p.w, p.h};
-    SDL_RenderCopy(m.renderer, p.texture.get(), nullptr, &dst);
+    SDL_RenderCopy(m.renderer, tex, nullptr, &dst);
   }
 }
 
@@ -691,7 +803,7 @@ void Painter::DropCaches() { impl_->DropCaches(); }
 
 size_t Painter::CachedTextureCount() const {
   size_t n = impl_->masks.size();
-  for (auto& [k, v] : impl_->svgs) n += v.texture ? 1 : 0;
+  for (auto& [k, v] : impl_->svgs) n += v.Ready() ? 1 : 0;
   for (auto& [k, v] : impl_->texts) n += v.pieces.size();
   return n;
 }

@@ -5,7 +5,9 @@
 // textures; rounded panels come from a cached anti-aliased nine-slice. Every
 // cache is dropped when the output size changes, so nothing is ever a scaled
 // bitmap. The painter does not own the SDL_Renderer; it must outlive the
-// painter's textures (destroy the painter first).
+// painter's textures (destroy the painter first). A painter may be made
+// before its renderer exists (a null one) and given it later with SetTarget;
+// until then it can only prepare.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -41,6 +43,8 @@ class Painter {
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
 
+  void SetTarget(SDL_Renderer* renderer);
+
   // Starts a frame on an output of the given pixel size: clears it to
   // `letterbox`, paints the canvas area with `background`, and drops every
   // cache if the size changed since the last frame.
@@ -53,6 +57,17 @@ class Painter {
   // when drawing; MeasureText still measures.
   void BeginFingerprint(int outputW, int outputH, Color letterbox, Color background);
   uint64_t EndFingerprint();
+
+  // Between these two calls the drawing calls draw nothing either, but lay
+  // out and rasterise what they would draw (text, pictures, panel corners)
+  // at that output size; a frame drawn later at the same size only turns the
+  // rasters into textures. Needs no renderer, so it can run on another thread
+  // while the renderer is being made, as long as nothing else uses the
+  // painter meanwhile.
+  // With an art cache, preparing also rasterises what the last start's first
+  // frame drew, as KeepFirstFrame listed it.
+  void BeginPrepare(int outputW, int outputH);
+  void EndPrepare();
 
   void Panel(const Rect& r, const PanelLook& look, Fill fill = {});
   // An SVG from the asset folder by name ("icons/coins" -> icons/coins.svg),
@@ -76,8 +91,12 @@ class Painter {
   // Keeps the rasters of the first frame's pictures in `dir` and reads them
   // from there at the next start instead of rasterising them again.
   void SetArtCache(std::filesystem::path dir);
+  // Lists in the art cache what the frame just drawn used, for the next
+  // start to prepare (see BeginPrepare). Call it after the first frame.
+  void KeepFirstFrame();
   void DropCaches();
-  // Number of textures held by the caches (for tests and benchmarks).
+  // Number of textures held by the caches, counting rasters that become
+  // textures when first drawn (for tests and benchmarks).
   size_t CachedTextureCount() const;
 
  private:

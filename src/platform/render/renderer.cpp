@@ -41,6 +41,15 @@ Renderer::Renderer(SDL_Renderer* target, std::string assetDir, RendererLook look
 
 Renderer::~Renderer() = default;
 
+void Renderer::SetTarget(SDL_Renderer* target) { painter_.SetTarget(target); }
+
+void Renderer::Prepare(App& app, int outputW, int outputH) {
+  ListApp(app);
+  painter_.BeginPrepare(outputW, outputH);
+  DrawItems(app.Now());
+  painter_.EndPrepare();
+}
+
 void Renderer::ListApp(App& app) {
   items_.clear();
   DrawListOptions options{app.Now(), true};

@@ -34,8 +34,16 @@ struct RendererLook {
 
 class Renderer {
  public:
+  // `target` may be null until SetTarget; only Prepare works before it.
   Renderer(SDL_Renderer* target, std::string assetDir, RendererLook look = {});
   ~Renderer();
+  void SetTarget(SDL_Renderer* target);
+
+  // Lays out the App's views and rasterises the text and pictures of the
+  // frame it would draw now at this output size, drawing nothing (see
+  // Painter::BeginPrepare). Reads and lays out the views, so nothing else may
+  // touch them meanwhile.
+  void Prepare(App& app, int outputW, int outputH);
 
   // Lays out and draws one frame onto an output of the given pixel size.
   void Draw(App& app, int outputW, int outputH);
