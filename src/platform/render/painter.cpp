@@ -240,6 +240,35 @@ struct Painter::Impl {
     return texture.get();
   }
 
+  // A one-pixel white texture, tinted: every fill is drawn as a copy of it, so
+  // fills and pictures share one way of drawing (one shader, one blend mode)
+  // and the renderer need not switch between them, nor prepare a second
+  // pipeline for the first frame.
+  TexturePtr white;
+  void FillRect(const PixelRect& d, Color color) {
+    if (!white) {
+      SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888));
+      if (s) {
+        *static_cast<uint32_t*>(s->pixels) = 0xFFFFFFFFu;
+        white = MakeTexture(s.get());
+      }
+    }
+    // Clipped here rather than by SDL, as in NineSlice: SDL's software
+    // renderer would cut the one-pixel source of a clipped copy to nothing.
+    PixelRect seen = IntersectPixels(d, Clip());
+    if (seen.Empty()) return;
+    SDL_Rect r = ToSdl(seen);
+    if (!white) {
+      SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+      SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+      SDL_RenderFillRect(renderer, &r);
+      return;
+    }
+    SDL_SetTextureColorMod(white.get(), color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(white.get(), color.a);
+    SDL_RenderCopy(renderer, white.get(), nullptr, &r);
+  }
+
   // --- clipping -----------------------------------------------------------
   const PixelRect& Clip() const { return clips.back(); }
   void ApplyClip() {
@@ -527,10 +556,7 @@ struct Painter::Impl {
     if (color.a == 0) return;
     if (radius <= 0 && thickness <= 0) {
       if (preparing) return;
-      SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-      SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
-      SDL_Rect r = ToSdl(d);
-      SDL_RenderFillRect(renderer, &r);
+      FillRect(d, color);
       return;
     }
     int c = std::max(radius, thickness);
@@ -599,7 +625,10 @@ const CanvasMap& Painter::Map() const { return impl_->map; }
 
 void Painter::SetArtCache(std::filesystem::path dir) { impl_->artCache = std::move(dir); }
 
-void Painter::SetTarget(SDL_Renderer* renderer) { impl_->renderer = renderer; }
+void Painter::SetTarget(SDL_Renderer* renderer) {
+  impl_->white.reset();
+  impl_->renderer = renderer;
+}
 
 void Painter::BeginPrepare(int outputW, int outputH) {
   auto& m = *impl_;
@@ -629,9 +658,7 @@ void Painter::BeginFrame(int outputW, int outputH, Color letterbox, Color backgr
   SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(m.renderer, letterbox.r, letterbox.g, letterbox.b, 255);
   SDL_RenderClear(m.renderer);
-  SDL_SetRenderDrawColor(m.renderer, background.r, background.g, background.b, 255);
-  SDL_Rect canvas = ToSdl(m.map.CanvasPixels());
-  SDL_RenderFillRect(m.renderer, &canvas);
+  m.FillRect(m.map.CanvasPixels(), background.WithAlpha(255));
   m.ApplyClip();
 }
 
