@@ -240,12 +240,21 @@ struct Painter::Impl {
     return texture.get();
   }
 
-  // A one-pixel white texture, tinted: every fill is drawn as a copy of it, so
-  // fills and pictures share one way of drawing (one shader, one blend mode)
-  // and the renderer need not switch between them, nor prepare a second
-  // pipeline for the first frame.
+  // On a graphics card every fill is drawn as a tinted copy of a one-pixel
+  // white texture, so fills and pictures share one way of drawing (one
+  // shader, one blend mode): the renderer need not switch between them, nor
+  // make a second pipeline for the first frame. SDL's software renderer fills
+  // faster than it stretches a copy, so it keeps its own fills.
+  bool tintedFills = false;
   TexturePtr white;
-  void FillRect(const PixelRect& d, Color color) {
+  void FillRect(const PixelRect& d, Color color, SDL_BlendMode blend = SDL_BLENDMODE_BLEND) {
+    if (!tintedFills) {
+      SDL_SetRenderDrawBlendMode(renderer, blend);
+      SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+      SDL_Rect r = ToSdl(d);
+      SDL_RenderFillRect(renderer, &r);
+      return;
+    }
     if (!white) {
       SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888));
       if (s) {
@@ -253,17 +262,16 @@ struct Painter::Impl {
         white = MakeTexture(s.get());
       }
     }
-    // Clipped here rather than by SDL, as in NineSlice: SDL's software
-    // renderer would cut the one-pixel source of a clipped copy to nothing.
+    if (!white) {
+      tintedFills = false;
+      FillRect(d, color, blend);
+      return;
+    }
+    // Clipped here rather than by SDL, as in NineSlice: stretching a clipped
+    // one-pixel source could cut it to nothing.
     PixelRect seen = IntersectPixels(d, Clip());
     if (seen.Empty()) return;
     SDL_Rect r = ToSdl(seen);
-    if (!white) {
-      SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-      SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
-      SDL_RenderFillRect(renderer, &r);
-      return;
-    }
     SDL_SetTextureColorMod(white.get(), color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(white.get(), color.a);
     SDL_RenderCopy(renderer, white.get(), nullptr, &r);
@@ -612,7 +620,7 @@ struct Painter::Impl {
 
 Painter::Painter(SDL_Renderer* renderer, std::string assetDir, FontFiles fonts)
     : impl_(std::make_unique<Impl>()) {
-  impl_->renderer = renderer;
+  SetTarget(renderer);
   impl_->assetDir = std::move(assetDir);
   impl_->fontFiles = std::move(fonts);
   if (!TTF_WasInit() && TTF_Init() != 0) Log::Error(std::string("Text drawing unavailable: ") + TTF_GetError());
@@ -626,8 +634,11 @@ const CanvasMap& Painter::Map() const { return impl_->map; }
 void Painter::SetArtCache(std::filesystem::path dir) { impl_->artCache = std::move(dir); }
 
 void Painter::SetTarget(SDL_Renderer* renderer) {
-  impl_->white.reset();
-  impl_->renderer = renderer;
+  auto& m = *impl_;
+  m.white.reset();
+  m.renderer = renderer;
+  SDL_RendererInfo info;
+  m.tintedFills = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED);
 }
 
 void Painter::BeginPrepare(int outputW, int outputH) {
@@ -658,7 +669,8 @@ void Painter::BeginFrame(int outputW, int outputH, Color letterbox, Color backgr
   SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(m.renderer, letterbox.r, letterbox.g, letterbox.b, 255);
   SDL_RenderClear(m.renderer);
-  m.FillRect(m.map.CanvasPixels(), background.WithAlpha(255));
+  // Opaque, so blending draws the same colour as a plain copy.
+  m.FillRect(m.map.CanvasPixels(), background.WithAlpha(255), m.tintedFills ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
   m.ApplyClip();
 }
 
