@@ -1,6 +1,5 @@
 #include "platform/browser.h"
 
-#include <curl/curl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "platform/log.h"
+#include "platform/web_address.h"
 
 extern char** environ;
 
@@ -43,21 +43,9 @@ bool IsOpenable(std::string_view url) {
   if (url.empty() || url.size() > 4096) return false;
   for (unsigned char c : url)
     if (c <= 0x20 || c == 0x7F) return false;  // spaces and control characters
-  CURLU* u = curl_url();
   std::string text(url);
-  bool ok = false;
-  if (curl_url_set(u, CURLUPART_URL, text.c_str(), 0) == CURLUE_OK) {
-    char* scheme = nullptr;
-    char* host = nullptr;
-    curl_url_get(u, CURLUPART_SCHEME, &scheme, 0);
-    curl_url_get(u, CURLUPART_HOST, &host, 0);
-    std::string s = scheme ? scheme : "";
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    ok = (s == "http" || s == "https") && host && host[0] != '\0';
-    curl_free(scheme);
-    curl_free(host);
-  }
-  curl_url_cleanup(u);
+  std::string scheme, host;
+  bool ok = ParseWebAddress(text, scheme, host) && (scheme == "http" || scheme == "https") && !host.empty();
   // The launcher gets the text as written: it must itself start with the scheme.
   std::string lower(text.substr(0, 8));
   std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });

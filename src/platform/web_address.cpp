@@ -1,34 +1,41 @@
 #include "platform/web_address.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cctype>
+
+#include "platform/curl_api.h"
+#include "platform/curl_library.h"
 
 namespace {
 // One parsed URL, freed when it goes.
 class ParsedUrl {
  public:
-  explicit ParsedUrl(std::string_view url) : handle_(curl_url()) {
+  // Without libcurl no address can be read.
+  explicit ParsedUrl(std::string_view url) : curl_(CurlLibrary::Get()) {
+    if (!curl_) return;
+    handle_ = curl_->url();
     std::string text(url);
-    ok_ = handle_ && curl_url_set(handle_, CURLUPART_URL, text.c_str(), 0) == CURLUE_OK;
+    ok_ = handle_ && curl_->url_set(handle_, CURLUPART_URL, text.c_str(), 0) == CURLUE_OK;
   }
-  ~ParsedUrl() { curl_url_cleanup(handle_); }
+  ~ParsedUrl() {
+    if (handle_) curl_->url_cleanup(handle_);
+  }
   ParsedUrl(const ParsedUrl&) = delete;
   ParsedUrl& operator=(const ParsedUrl&) = delete;
 
   bool Ok() const { return ok_; }
   std::string Get(CURLUPart part) const {
     char* value = nullptr;
-    if (curl_url_get(handle_, part, &value, 0) != CURLUE_OK) return {};
+    if (curl_->url_get(handle_, part, &value, 0) != CURLUE_OK) return {};
     std::string text = value ? value : "";
-    curl_free(value);
+    curl_->free(value);
     return text;
   }
-  void Clear(CURLUPart part) { curl_url_set(handle_, part, nullptr, 0); }
+  void Clear(CURLUPart part) { curl_->url_set(handle_, part, nullptr, 0); }
 
  private:
-  CURLU* handle_;
+  const CurlApi* curl_;
+  CURLU* handle_ = nullptr;
   bool ok_ = false;
 };
 }  // namespace

@@ -1,11 +1,11 @@
 #include "platform/web_client.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cctype>
 
 #include "platform/app.h"
+#include "platform/curl_api.h"
+#include "platform/curl_library.h"
 #include "platform/settings.h"
 #include "platform/web_address.h"
 #include "shared/loopback_host.h"
@@ -13,6 +13,27 @@
 namespace {
 CURL* Easy(void* p) { return static_cast<CURL*>(p); }
 CURLM* Multi(void* p) { return static_cast<CURLM*>(p); }
+
+// A form field's text as application/x-www-form-urlencoded carries it:
+// every byte but letters, digits and "-._~" as %XX.
+std::string FormEscape(std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(text.size());
+  for (unsigned char c : text) {
+    if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    }
+  }
+  return out;
+}
+
+// libcurl's functions, once a handle exists (so the library is open).
+const CurlApi& Curl() { return *CurlLibrary::Get(); }
 
 // Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
 bool ValidUtf8(std::string_view s) {
@@ -74,10 +95,10 @@ WebRequest::WebRequest(Private, WebClient& client, std::string url) : client_(&c
 
 WebRequest::~WebRequest() {
   if (easy_) {
-    if (client_) curl_multi_remove_handle(Multi(client_->multi_), Easy(easy_));
-    curl_easy_cleanup(Easy(easy_));
+    if (client_) Curl().multi_remove_handle(Multi(client_->multi_), Easy(easy_));
+    Curl().easy_cleanup(Easy(easy_));
   }
-  curl_slist_free_all(static_cast<curl_slist*>(headers_));
+  if (headers_) Curl().slist_free_all(static_cast<curl_slist*>(headers_));
   if (client_) client_->Detach(*this);
 }
 
@@ -99,11 +120,11 @@ void WebRequest::Finish(WebResult result, long code, std::string error) {
 void WebRequest::Abort() {
   if (delivered_) return;
   if (easy_) {
-    if (client_) curl_multi_remove_handle(Multi(client_->multi_), Easy(easy_));
-    curl_easy_cleanup(Easy(easy_));
+    if (client_) Curl().multi_remove_handle(Multi(client_->multi_), Easy(easy_));
+    Curl().easy_cleanup(Easy(easy_));
     easy_ = nullptr;
   }
-  curl_slist_free_all(static_cast<curl_slist*>(headers_));
+  if (headers_) Curl().slist_free_all(static_cast<curl_slist*>(headers_));
   headers_ = nullptr;
   Finish(WebResult::ConnectionError, 0, "Request aborted");
   delivered_ = true;
@@ -139,27 +160,36 @@ WebClient& WebClient::Instance() {
   return client;
 }
 
-WebClient::WebClient() {
-  curl_global_init(CURL_GLOBAL_DEFAULT);
-  multi_ = curl_multi_init();
-  share_ = curl_share_init();
-  // Single-threaded use: the share needs no lock functions.
-  curl_share_setopt(static_cast<CURLSH*>(share_), CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
+WebClient::WebClient() = default;
+
+bool WebClient::OpenCurl(std::string& error) {
+  if (multi_) return true;
+  const CurlApi* curl = CurlLibrary::Get(&error);
+  if (!curl) return false;
+  multi_ = curl->multi_init();
+  if (!share_) {
+    share_ = curl->share_init();
+    // Single-threaded use: the share needs no lock functions.
+    if (share_) curl->share_setopt(static_cast<CURLSH*>(share_), CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
+  }
+  if (multi_ && share_) return true;
+  error = "the web library could not start";
+  return false;
 }
 
 WebClient::~WebClient() {
   if (hookedApp_ && App::Current() == hookedApp_) hookedApp_->RemoveHook(hookId_);
   for (WebRequest* r : active_) {
     if (r->easy_) {
-      curl_multi_remove_handle(Multi(multi_), Easy(r->easy_));
-      curl_easy_cleanup(Easy(r->easy_));
+      Curl().multi_remove_handle(Multi(multi_), Easy(r->easy_));
+      Curl().easy_cleanup(Easy(r->easy_));
       r->easy_ = nullptr;
     }
     r->client_ = nullptr;
   }
   active_.clear();
-  curl_multi_cleanup(Multi(multi_));
-  curl_share_cleanup(static_cast<CURLSH*>(share_));
+  if (multi_) Curl().multi_cleanup(Multi(multi_));
+  if (share_) Curl().share_cleanup(static_cast<CURLSH*>(share_));
 }
 
 bool WebClient::UrlAllowed(std::string_view url, std::string* reason) {
@@ -184,13 +214,9 @@ std::shared_ptr<WebRequest> WebClient::PostForm(std::string url, const WebForm& 
   std::string body;
   for (const auto& [name, value] : form.fields) {
     if (!body.empty()) body += '&';
-    char* n = curl_easy_escape(nullptr, name.data(), static_cast<int>(name.size()));
-    char* v = curl_easy_escape(nullptr, value.data(), static_cast<int>(value.size()));
-    if (n) body += n;
+    body += FormEscape(name);
     body += '=';
-    if (v) body += v;
-    curl_free(n);
-    curl_free(v);
+    body += FormEscape(value);
   }
   return Start(std::move(url), "POST", std::move(body), "application/x-www-form-urlencoded");
 }
@@ -218,48 +244,53 @@ std::shared_ptr<WebRequest> WebClient::Start(std::string url, std::string method
     r.Finish(WebResult::ConnectionError, 0, reason);  // refused before any connection
     return request;
   }
-  CURL* easy = curl_easy_init();
+  if (!OpenCurl(reason)) {
+    r.Finish(WebResult::ConnectionError, 0, "Could not make a web request: " + reason);
+    return request;
+  }
+  const CurlApi& curl = Curl();
+  CURL* easy = curl.easy_init();
   if (!easy) {
     r.Finish(WebResult::ConnectionError, 0, "Could not create a web request");
     return request;
   }
   r.easy_ = easy;
-  curl_easy_setopt(easy, CURLOPT_URL, r.url_.c_str());
-  curl_easy_setopt(easy, CURLOPT_PRIVATE, &r);
-  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, r.errorBuffer_);
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebRequest::OnBody);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &r);
-  curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, &WebRequest::OnAboutToSend);
-  curl_easy_setopt(easy, CURLOPT_PREREQDATA, &r);
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);  // a redirect could leave loopback over http
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl.easy_setopt(easy, CURLOPT_URL, r.url_.c_str());
+  curl.easy_setopt(easy, CURLOPT_PRIVATE, &r);
+  curl.easy_setopt(easy, CURLOPT_ERRORBUFFER, r.errorBuffer_);
+  curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebRequest::OnBody);
+  curl.easy_setopt(easy, CURLOPT_WRITEDATA, &r);
+  curl.easy_setopt(easy, CURLOPT_PREREQFUNCTION, &WebRequest::OnAboutToSend);
+  curl.easy_setopt(easy, CURLOPT_PREREQDATA, &r);
+  curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl.easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);  // a redirect could leave loopback over http
+  curl.easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl.easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
   // The environment's proxy is for https to other machines only; "" turns it off.
-  if (!WebClient::MayUseProxy(r.url_)) curl_easy_setopt(easy, CURLOPT_PROXY, "");
-  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options_.connectTimeoutMs));
-  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(options_.timeoutMs));
-  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options_.maxReplyBytes));
+  if (!WebClient::MayUseProxy(r.url_)) curl.easy_setopt(easy, CURLOPT_PROXY, "");
+  curl.easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options_.connectTimeoutMs));
+  curl.easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(options_.timeoutMs));
+  curl.easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options_.maxReplyBytes));
   // The shared cookie store; "" turns the cookie engine on without a file.
-  curl_easy_setopt(easy, CURLOPT_SHARE, share_);
-  curl_easy_setopt(easy, CURLOPT_COOKIEFILE, "");
+  curl.easy_setopt(easy, CURLOPT_SHARE, share_);
+  curl.easy_setopt(easy, CURLOPT_COOKIEFILE, "");
 
   curl_slist* headers = nullptr;
-  headers = curl_slist_append(headers, (std::string("Content-Type: ") + contentType).c_str());
+  headers = curl.slist_append(headers, (std::string("Content-Type: ") + contentType).c_str());
   if (method == "POST") {
     // No "Expect: 100-continue" round trip before large bodies.
-    headers = curl_slist_append(headers, "Expect:");
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-    curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, body.c_str());
+    headers = curl.slist_append(headers, "Expect:");
+    curl.easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+    curl.easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, body.c_str());
   } else {
-    curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    curl.easy_setopt(easy, CURLOPT_HTTPGET, 1L);
   }
   r.headers_ = headers;
-  curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+  curl.easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
 
-  if (curl_multi_add_handle(Multi(multi_), easy) != CURLM_OK) {
-    curl_easy_cleanup(easy);
+  if (curl.multi_add_handle(Multi(multi_), easy) != CURLM_OK) {
+    curl.easy_cleanup(easy);
     r.easy_ = nullptr;
     r.Finish(WebResult::ConnectionError, 0, "Could not start the web request");
   }
@@ -304,20 +335,21 @@ void WebClient::Poll() {
   if (!frameSource_ && !App::Current()) ++pollCount_;
   inPoll_ = true;
   uint64_t frame = CurrentFrame();
-  if (!active_.empty()) {
+  if (!active_.empty() && multi_) {
+    const CurlApi& curl = Curl();
     int running = 0;
-    curl_multi_perform(Multi(multi_), &running);
+    curl.multi_perform(Multi(multi_), &running);
     int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(Multi(multi_), &left)) {
+    while (CURLMsg* msg = curl.multi_info_read(Multi(multi_), &left)) {
       if (msg->msg != CURLMSG_DONE) continue;
       CURL* easy = msg->easy_handle;
       CURLcode code = msg->data.result;
       WebRequest* r = nullptr;
-      curl_easy_getinfo(easy, CURLINFO_PRIVATE, reinterpret_cast<char**>(&r));
+      curl.easy_getinfo(easy, CURLINFO_PRIVATE, reinterpret_cast<char**>(&r));
       long status = 0;
-      curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-      curl_multi_remove_handle(Multi(multi_), easy);
-      curl_easy_cleanup(easy);
+      curl.easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+      curl.multi_remove_handle(Multi(multi_), easy);
+      curl.easy_cleanup(easy);
       if (!r) continue;
       r->easy_ = nullptr;
       if (r->oversize_ || code == CURLE_FILESIZE_EXCEEDED) {
@@ -328,7 +360,7 @@ void WebClient::Poll() {
                   "The connection closed after the request was sent and before the reply came; "
                   "it is not sent again");
       } else if (code != CURLE_OK) {
-        std::string error = r->errorBuffer_[0] ? r->errorBuffer_ : curl_easy_strerror(code);
+        std::string error = r->errorBuffer_[0] ? r->errorBuffer_ : curl.easy_strerror(code);
         r->Finish(WebResult::ConnectionError, status, std::move(error));
       } else if (status >= 400) {
         r->Finish(WebResult::ProtocolError, status, "HTTP status " + std::to_string(status));
@@ -338,8 +370,8 @@ void WebClient::Poll() {
         r->Finish(WebResult::Success, status, {});
       }
     }
-    Deliver(frame);
   }
+  if (!active_.empty()) Deliver(frame);
   inPoll_ = false;
 }
 
@@ -355,19 +387,22 @@ void WebClient::Deliver(uint64_t frame) {
 }
 
 void WebClient::ClearCookies() {
-  CURL* easy = curl_easy_init();
+  if (!share_) return;  // no request has been made, so no cookie is kept
+  const CurlApi& curl = Curl();
+  CURL* easy = curl.easy_init();
   if (!easy) return;
-  curl_easy_setopt(easy, CURLOPT_SHARE, share_);
-  curl_easy_setopt(easy, CURLOPT_COOKIEFILE, "");
-  curl_easy_setopt(easy, CURLOPT_COOKIELIST, "ALL");
-  curl_easy_cleanup(easy);
+  curl.easy_setopt(easy, CURLOPT_SHARE, share_);
+  curl.easy_setopt(easy, CURLOPT_COOKIEFILE, "");
+  curl.easy_setopt(easy, CURLOPT_COOKIELIST, "ALL");
+  curl.easy_cleanup(easy);
 }
 
 bool WebClient::CloseIdleConnections() {
   if (!active_.empty()) return false;
   // The connection cache belongs to the multi handle: a new handle starts
   // with none, and cleaning up the old one closes every connection it kept.
-  curl_multi_cleanup(Multi(multi_));
-  multi_ = curl_multi_init();
+  if (!multi_) return true;
+  Curl().multi_cleanup(Multi(multi_));
+  multi_ = Curl().multi_init();
   return true;
 }

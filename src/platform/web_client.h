@@ -1,6 +1,6 @@
 #pragma once
 // WebClient: HTTP requests run by libcurl's multi interface on the main
-// thread. Nothing blocks: Poll() moves every transfer along once per frame
+// thread (libcurl itself is opened at the first request: curl_library.h). Nothing blocks: Poll() moves every transfer along once per frame
 // (the App's poll phase calls it) and hands out the ones that have finished.
 //
 // A finished request is handed out (Done() turns true) only in a poll of a
@@ -174,9 +174,13 @@ class WebClient {
   void HookIntoApp();
   uint64_t CurrentFrame() const;
   void Deliver(uint64_t frame);
+  // Opens libcurl and makes the multi and share handles at the first
+  // request, so that making the client (at the program's start) does not
+  // wait for the library; false with the reason when it cannot.
+  bool OpenCurl(std::string& error);
 
-  void* multi_ = nullptr;
-  void* share_ = nullptr;
+  void* multi_ = nullptr;  // CURLM, from the first request on
+  void* share_ = nullptr;  // CURLSH, the cookie store
   WebOptions options_;
   std::function<uint64_t()> frameSource_;
   uint64_t pollCount_ = 0;
