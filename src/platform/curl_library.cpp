@@ -80,6 +80,17 @@ void LoadInBackground() {
   loader.thread = std::thread([&loader] { LoadNow(loader); });
 }
 
+Status Check() {
+  Loader& loader = TheLoader();
+  std::lock_guard lock(loader.mutex);
+  switch (loader.state) {
+    case Loader::State::Idle: return Status::NotLoaded;
+    case Loader::State::Loading: return Status::Loading;
+    case Loader::State::Done: break;
+  }
+  return loader.ok ? Status::Ready : Status::Failed;
+}
+
 const CurlApi* Get(std::string* error) {
   Loader& loader = TheLoader();
   std::unique_lock lock(loader.mutex);

@@ -4,8 +4,9 @@
 // (TLS, HTTP/2, LDAP, Kerberos, ...) are loaded and bound before main runs,
 // and every library opened later (the GL driver) looks its symbols up past
 // them all: together about a tenth of the time to the first frame. Opened
-// here with its own symbol scope, it costs nothing until used, and the
-// client opens it on a thread of its own while its window is being made.
+// here with its own symbol scope, it costs nothing until used: the web
+// client opens it on a thread of its own at its first request and sends the
+// requests once it is open, so the first frame never waits for it.
 //
 // Only the platform layer's web code includes curl_api.h, which says which
 // of libcurl's functions it calls.
@@ -16,6 +17,10 @@ struct CurlApi;
 namespace CurlLibrary {
 // Starts opening libcurl on a thread of its own; later calls do nothing.
 void LoadInBackground();
+
+enum class Status { NotLoaded, Loading, Ready, Failed };
+// Where the library is, without waiting.
+Status Check();
 
 // libcurl's functions, opened and initialised (curl_global_init) once: waits
 // for a load under way, or loads it now. Null when libcurl cannot be opened,

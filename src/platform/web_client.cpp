@@ -237,22 +237,61 @@ std::shared_ptr<WebRequest> WebClient::Start(std::string url, std::string method
   r.startFrame_ = CurrentFrame();
   r.startEpoch_ = epoch_;
   r.maxReplyBytes_ = options_.maxReplyBytes;
+  r.method_ = std::move(method);
+  r.payload_ = std::move(body);
+  r.contentType_ = contentType;
   active_.push_back(&r);
-
-  std::string reason;
-  if (!UrlAllowed(r.url_, &reason)) {
-    r.Finish(WebResult::ConnectionError, 0, reason);  // refused before any connection
-    return request;
+  switch (LibraryStatus()) {
+    case CurlLibrary::Status::NotLoaded:
+      CurlLibrary::LoadInBackground();
+      [[fallthrough]];
+    case CurlLibrary::Status::Loading:
+      r.waiting_ = true;
+      break;
+    case CurlLibrary::Status::Ready:
+    case CurlLibrary::Status::Failed:
+      Send(r);
+      break;
   }
+  return request;
+}
+
+CurlLibrary::Status WebClient::LibraryStatus() const {
+  return libraryStatus_ ? libraryStatus_() : CurlLibrary::Check();
+}
+
+void WebClient::SendWaiting() {
+  std::vector<WebRequest*> waiting;
+  for (WebRequest* r : active_)
+    if (r->waiting_) waiting.push_back(r);
+  if (waiting.empty()) return;
+  CurlLibrary::Status status = LibraryStatus();
+  if (status == CurlLibrary::Status::NotLoaded) CurlLibrary::LoadInBackground();
+  if (status != CurlLibrary::Status::Ready && status != CurlLibrary::Status::Failed) return;
+  for (WebRequest* r : waiting) {
+    r->waiting_ = false;
+    Send(*r);
+  }
+}
+
+void WebClient::Send(WebRequest& r) {
+  const std::string& method = r.method_;
+  const std::string& body = r.payload_;
+  const char* contentType = r.contentType_;
+  std::string reason;
   if (!OpenCurl(reason)) {
     r.Finish(WebResult::ConnectionError, 0, "Could not make a web request: " + reason);
-    return request;
+    return;
+  }
+  if (!UrlAllowed(r.url_, &reason)) {
+    r.Finish(WebResult::ConnectionError, 0, reason);  // refused before any connection
+    return;
   }
   const CurlApi& curl = Curl();
   CURL* easy = curl.easy_init();
   if (!easy) {
     r.Finish(WebResult::ConnectionError, 0, "Could not create a web request");
-    return request;
+    return;
   }
   r.easy_ = easy;
   curl.easy_setopt(easy, CURLOPT_URL, r.url_.c_str());
@@ -294,7 +333,8 @@ std::shared_ptr<WebRequest> WebClient::Start(std::string url, std::string method
     r.easy_ = nullptr;
     r.Finish(WebResult::ConnectionError, 0, "Could not start the web request");
   }
-  return request;
+  r.payload_.clear();  // libcurl keeps its own copy
+  r.payload_.shrink_to_fit();
 }
 
 void WebClient::Detach(WebRequest& request) { std::erase(active_, &request); }
@@ -335,6 +375,7 @@ void WebClient::Poll() {
   if (!frameSource_ && !App::Current()) ++pollCount_;
   inPoll_ = true;
   uint64_t frame = CurrentFrame();
+  SendWaiting();
   if (!active_.empty() && multi_) {
     const CurlApi& curl = Curl();
     int running = 0;

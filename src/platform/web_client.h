@@ -1,6 +1,8 @@
 #pragma once
 // WebClient: HTTP requests run by libcurl's multi interface on the main
-// thread (libcurl itself is opened at the first request: curl_library.h). Nothing blocks: Poll() moves every transfer along once per frame
+// thread. libcurl itself is opened on a thread of its own at the first
+// request (curl_library.h); requests made before it is open wait for it and
+// go out at the first poll after. Nothing blocks: Poll() moves every transfer along once per frame
 // (the App's poll phase calls it) and hands out the ones that have finished.
 //
 // A finished request is handed out (Done() turns true) only in a poll of a
@@ -26,6 +28,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "platform/curl_library.h"
 
 class App;
 class Settings;
@@ -113,6 +117,10 @@ class WebRequest {
   bool finished_ = false;   // the transfer is over, maybe not yet handed out
   bool delivered_ = false;  // handed out to the caller
   bool oversize_ = false;
+  // Made before libcurl was open: what to send once it is.
+  bool waiting_ = false;
+  std::string method_, payload_;
+  const char* contentType_ = nullptr;
   int sends_ = 0;               // times libcurl was about to send the request
   bool resendRefused_ = false;  // it tried to send it a second time
 };
@@ -150,6 +158,10 @@ class WebClient {
   // App's frame, or a count of polls when there is no App).
   void SetFrameSource(std::function<uint64_t()> source) { frameSource_ = std::move(source); }
 
+  // Replaces where the client learns whether libcurl is open (by default
+  // CurlLibrary::Check), so a test can hold requests back as a slow load would.
+  void SetLibraryStatusSource(std::function<CurlLibrary::Status()> source) { libraryStatus_ = std::move(source); }
+
   // Forgets every cookie (a new session against the same server).
   void ClearCookies();
   // Closes the connections kept open for reuse, so a server that is stopping
@@ -170,19 +182,24 @@ class WebClient {
   friend class WebRequest;
   std::shared_ptr<WebRequest> Start(std::string url, std::string method, std::string body,
                                     const char* contentType);
+  // Hands a request to libcurl; refused or failed ones finish at once.
+  void Send(WebRequest& r);
+  // Sends the requests that waited for libcurl, once it is open (or fails).
+  void SendWaiting();
+  CurlLibrary::Status LibraryStatus() const;
   void Detach(WebRequest& request);
   void HookIntoApp();
   uint64_t CurrentFrame() const;
   void Deliver(uint64_t frame);
-  // Opens libcurl and makes the multi and share handles at the first
-  // request, so that making the client (at the program's start) does not
-  // wait for the library; false with the reason when it cannot.
+  // Makes the multi and share handles at the first request sent; false
+  // with the reason when libcurl cannot be opened.
   bool OpenCurl(std::string& error);
 
   void* multi_ = nullptr;  // CURLM, from the first request on
   void* share_ = nullptr;  // CURLSH, the cookie store
   WebOptions options_;
   std::function<uint64_t()> frameSource_;
+  std::function<CurlLibrary::Status()> libraryStatus_;
   uint64_t pollCount_ = 0;
   // The App whose poll phase drives us: set while our hook is installed
   // there. The hook's lease clears it when the App drops the hook.

@@ -27,6 +27,10 @@ bool PollUntilDone(WebClient& client, const WebRequest& r, std::chrono::seconds 
 class WebClientTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // Open, as it is for every request after a run's first: the tests below
+    // count polls. WaitingForTheLibrary covers requests made before.
+    ASSERT_NE(CurlLibrary::Get(), nullptr);
+    client_.SetLibraryStatusSource(nullptr);
     client_.ClearCookies();
     client_.SetOptions(WebOptions{});
   }
@@ -352,6 +356,43 @@ TEST_F(WebClientTest, ARefusedAddressIsAConnectionErrorWithoutConnecting) {
     EXPECT_EQ(r->ResponseCode(), 0);
     EXPECT_FALSE(r->Error().empty());
   }
+}
+
+// The run's first requests are made before libcurl is open: they wait,
+// unsent, and go out whole at the first poll after it opens, refusals too;
+// one let go of while waiting is never sent.
+TEST_F(WebClientTest, RequestsMadeBeforeTheLibraryOpensGoOutOnceItIs) {
+  LoopbackServer peer;
+  std::atomic<int> received{0};
+  std::string got;
+  peer.server().Post("/form", [&](const httplib::Request& req, httplib::Response& res) {
+    got = req.get_param_value("name");
+    ++received;
+    res.set_content("{}", "application/json");
+  });
+  peer.Start();
+  CurlLibrary::Status status = CurlLibrary::Status::Loading;
+  client_.SetLibraryStatusSource([&] { return status; });
+
+  auto sent = client_.PostForm(peer.Url("/form"), WebForm().Add("name", "Iron & Ivy"));
+  auto refused = client_.PostForm("http://game.example/api", WebForm());
+  auto dropped = client_.PostForm(peer.Url("/form"), WebForm().Add("name", "never"));
+  dropped.reset();
+  for (int i = 0; i < 5; ++i) client_.Poll();
+  EXPECT_FALSE(sent->Done());
+  EXPECT_FALSE(refused->Done());
+  EXPECT_EQ(client_.InFlight(), 2u) << "waiting requests count as in flight";
+  EXPECT_EQ(received, 0);
+
+  status = CurlLibrary::Status::Ready;
+  ASSERT_TRUE(PollUntilDone(client_, *sent));
+  ASSERT_TRUE(PollUntilDone(client_, *refused));
+  EXPECT_EQ(sent->Result(), WebResult::Success) << sent->Error();
+  EXPECT_EQ(got, "Iron & Ivy");
+  EXPECT_EQ(refused->Result(), WebResult::ConnectionError);
+  EXPECT_EQ(received, 1);
+
+  EXPECT_EQ(client_.InFlight(), 0u);
 }
 
 TEST(WebOptions, ComeFromSettingsWithDefaults) {
