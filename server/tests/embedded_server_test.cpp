@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 
 #include "server_fixture.h"
+#include "gameserver/store/world_file.h"
+#include "gameserver/world.h"
 
 namespace ServerTest {
 namespace {
@@ -36,6 +38,46 @@ TEST(EmbeddedServer, StartsInAFreshFolderOnAFreePortAndStopsCleanly) {
   EXPECT_EQ(late.Post("/api/news/checkNews").http, 0) << "nothing listens after a stop";
   second.reset();
   first.reset();
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+}
+
+// Started while its world is still opening (the client makes its window meanwhile): the
+// port is there at once and a call made at once is answered once the world is open. A
+// world another program holds is reported by WaitUntilOpen, and then nothing listens, so
+// no client waits for an answer that cannot come. A stop while opening is clean.
+TEST(EmbeddedServer, OpensItsWorldBesideTheCallerAndReportsAWorldItCannotOpen) {
+  char pattern[] = "/tmp/rv-embedded-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  std::string dir = pattern;
+  GameServer::EmbeddedServerOptions options;
+  options.dbPath = dir + "/world.db";
+
+  auto server = GameServer::EmbeddedServer::StartOpening(options);
+  ASSERT_GT(server->Port(), 0);
+  Player early(server->Port(), "Early Bird");
+  early.Register();
+  EXPECT_GT(early.id(), 0);
+  EXPECT_NO_THROW(server->WaitUntilOpen());
+  server.reset();
+
+  // Another program has the world open.
+  auto holder = std::make_unique<GameServer::World>(GameServer::WorldOptions{options.dbPath, nullptr, 1});
+  auto refused = GameServer::EmbeddedServer::StartOpening(options);
+  EXPECT_THROW(refused->WaitUntilOpen(), GameServer::WorldInUse);
+  EXPECT_THROW(refused->WaitUntilOpen(), GameServer::WorldInUse) << "asked again, the same answer";
+  Player turnedAway(refused->Port(), "Turned Away");
+  EXPECT_EQ(turnedAway.Post("/api/news/checkNews").http, 0) << "nothing listens";
+  refused.reset();
+  holder.reset();
+
+  // Stopped, and destroyed, before the world has had time to open.
+  for (int i = 0; i < 3; ++i) {
+    auto quick = GameServer::EmbeddedServer::StartOpening(options);
+    quick->Stop();
+  }
+  auto quickest = GameServer::EmbeddedServer::StartOpening(options);
+  quickest.reset();
   std::error_code ec;
   std::filesystem::remove_all(dir, ec);
 }

@@ -12,6 +12,22 @@
 #include "scenes/game.h"
 #include "scenes/start_scene.h"
 
+namespace {
+// What the player is told when the world of `world` cannot be opened: the error
+// being handled, thrown by opening it.
+std::string WorldOpenError(const std::filesystem::path& world) {
+  try {
+    throw;
+  } catch (const GameServer::WorldInUse&) {
+    // Two copies on one world would each serve it under a lock the other cannot see.
+    return "Ringvale is already running with the data folder " + world.parent_path().string() +
+           ". Close that copy first, or give this one a folder of its own with --data-dir DIR.";
+  } catch (const std::exception& e) {
+    return std::string("the local game server could not start: ") + e.what();
+  }
+}
+}  // namespace
+
 std::unique_ptr<GameSession> GameSession::Start(App& app, const GameOptions& options, std::string& error) {
   std::unique_ptr<GameSession> game(new GameSession());
   if (options.serverUrl.empty()) {
@@ -22,15 +38,12 @@ std::unique_ptr<GameSession> GameSession::Start(App& app, const GameOptions& opt
     }
     GameServer::EmbeddedServerOptions local;
     local.dbPath = world.string();
+    game->world_ = world;
     try {
-      game->localServer_ = GameServer::EmbeddedServer::Start(local);
-    } catch (const GameServer::WorldInUse&) {
-      // Two copies on one world would each serve it under a lock the other cannot see.
-      error = "Ringvale is already running with the data folder " + world.parent_path().string() +
-              ". Close that copy first, or give this one a folder of its own with --data-dir DIR.";
-      return nullptr;
-    } catch (const std::exception& e) {
-      error = std::string("the local game server could not start: ") + e.what();
+      game->localServer_ = options.openWorldInBackground ? GameServer::EmbeddedServer::StartOpening(local)
+                                                         : GameServer::EmbeddedServer::Start(local);
+    } catch (...) {
+      error = WorldOpenError(world);
       return nullptr;
     }
     game->apiUrl_ = game->localServer_->BaseUrl();
@@ -44,6 +57,17 @@ std::unique_ptr<GameSession> GameSession::Start(App& app, const GameOptions& opt
   RegisterGameScenes(app, game->apiUrl_, options.openMatch);
   app.LoadScene(kStartSceneName);
   return game;
+}
+
+bool GameSession::WaitUntilReady(std::string& error) {
+  if (!localServer_) return true;
+  try {
+    localServer_->WaitUntilOpen();
+    return true;
+  } catch (...) {
+    error = WorldOpenError(world_);
+    return false;
+  }
 }
 
 GameSession::~GameSession() {

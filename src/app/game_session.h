@@ -23,6 +23,9 @@ struct GameOptions {
   std::shared_ptr<Settings> settings;
   // A match to watch as soon as "Main" has come up (0: none).
   int32_t openMatch = 0;
+  // The local world is opened on the server's own thread while the caller goes on
+  // (making its window); WaitUntilReady then says whether it opened.
+  bool openWorldInBackground = false;
 };
 
 class GameSession {
@@ -34,11 +37,16 @@ class GameSession {
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;
 
+  // Waits for a local world opened in the background; false with the reason the player
+  // is shown when it could not be. True at once otherwise.
+  bool WaitUntilReady(std::string& error);
+
   const std::string& ApiUrl() const { return apiUrl_; }
   bool PlaysLocally() const { return localServer_ != nullptr; }
 
  private:
   GameSession() = default;
   std::unique_ptr<GameServer::EmbeddedServer> localServer_;
+  std::filesystem::path world_;  // the local world's file
   std::string apiUrl_;
 };

@@ -89,6 +89,8 @@ int main(int argc, char** argv) {
     GameOptions gameOptions;
     gameOptions.serverUrl = server;
     gameOptions.openMatch = opt.match;
+    // A window's making takes longer than opening the world: both go on at once.
+    gameOptions.openWorldInBackground = !offscreen;
     session = GameSession::Start(app, gameOptions, error);
     if (!session) {
       std::fprintf(stderr, "ringvale: %s\n", error.c_str());
@@ -97,6 +99,15 @@ int main(int argc, char** argv) {
     }
     WebClient::Instance().SetOptions(WebOptions::FromSettings(Settings::Current()));
   }
+
+  // Once the window is open: the world opened beside it, or the player is told why not.
+  auto worldOpened = [&](std::unique_ptr<GameWindow>* window) {
+    if (!session || session->WaitUntilReady(error)) return true;
+    if (window) window->reset();
+    std::fprintf(stderr, "ringvale: %s\n", error.c_str());
+    if (!offscreen) ShowErrorBox("Ringvale", error);
+    return false;
+  };
 
   std::string assets = FindAssetDir();
   int width = opt.windowW > 0 ? opt.windowW : 540;
@@ -122,7 +133,7 @@ int main(int argc, char** argv) {
       // The same steps through the real window: mouse and keyboard events
       // in, the window's own renderer out, screenshots read back from it.
       std::unique_ptr<GameWindow> window = OpenWindow(app, opt, assets);
-      if (!window) return 1;
+      if (!window || !worldOpened(&window)) return 1;
       WindowHands hands(app, *window);
       hooks.hands = &hands;
       hooks.screenshot = [&](const std::string& file) { return window->SaveScreenshot(file); };
@@ -138,6 +149,7 @@ int main(int argc, char** argv) {
   }
 
   if (!opt.screenshot.empty()) {
+    if (!worldOpened(nullptr)) return 1;
     // The manual clock: --after seconds of game run in no wall time.
     app.Advance(opt.after);
     if (!SaveScreenshot(app, opt.screenshot, width, height, assets, Theme::Look())) return 1;
@@ -146,7 +158,7 @@ int main(int argc, char** argv) {
   }
 
   std::unique_ptr<GameWindow> game = OpenWindow(app, opt, assets);
-  if (!game) return 1;
+  if (!game || !worldOpened(&game)) return 1;
   game->Run();
   Log::Info("Ringvale closed");
   return 0;

@@ -6,7 +6,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "gameserver/world.h"
 
@@ -19,30 +21,44 @@ TEST(SecondCopy, ASecondClientOnTheSameDataFolderIsRefusedNamingIt) {
   // The first copy: its world open, as a running client has it.
   auto first = std::make_unique<GameServer::World>(GameServer::WorldOptions{(data / "world.db").string(), nullptr, 1});
 
-  const std::string command = std::string(RINGVALE_CLIENT_EXE) + " --data-dir '" + dir.string() +
-                              "' --screenshot '" + (dir / "shot.png").string() + "' 2>&1";
-  FILE* run = ::popen(command.c_str(), "r");
-  ASSERT_NE(run, nullptr);
+  // Drawn offscreen, the world is opened before anything else; in a window, beside the
+  // window's making, and the window closes again before the player is told.
+  std::ofstream(dir / "one-frame.txt") << "wait 0\n";
+  struct Run {
+    std::string how, command;
+  };
+  const std::string client = std::string(RINGVALE_CLIENT_EXE) + " --data-dir '" + dir.string() + "'";
+  const std::vector<Run> runs = {
+      {"offscreen", client + " --screenshot '" + (dir / "shot.png").string() + "' 2>&1"},
+      {"in a window", "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen " + client +
+                          " --in-window --automation '" + (dir / "one-frame.txt").string() + "' 2>&1"},
+  };
+  auto runOnce = [](const std::string& command, std::string& output) {
+    output.clear();
+    FILE* run = ::popen(command.c_str(), "r");
+    if (!run) return -1;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, run)) output += buffer;
+    int status = ::pclose(run);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
   std::string output;
-  char buffer[512];
-  while (std::fgets(buffer, sizeof buffer, run)) output += buffer;
-  int status = ::pclose(run);
-  ASSERT_TRUE(WIFEXITED(status)) << output;
-  EXPECT_EQ(WEXITSTATUS(status), 1) << output;
-  EXPECT_NE(output.find("\nringvale: Ringvale is already running with the data folder " + data.string() +
-                        ". Close that copy first, or give this one a folder of its own with --data-dir DIR.\n"),
-            std::string::npos)
-      << output;
+  for (const Run& run : runs) {
+    SCOPED_TRACE(run.how);
+    EXPECT_EQ(runOnce(run.command, output), 1) << output;
+    EXPECT_NE(output.find("ringvale: Ringvale is already running with the data folder " + data.string() +
+                          ". Close that copy first, or give this one a folder of its own with --data-dir DIR.\n"),
+              std::string::npos)
+        << output;
+  }
   EXPECT_FALSE(std::filesystem::exists(dir / "shot.png"));
 
-  // Once the first copy has closed, the same folder starts.
+  // Once the first copy has closed, the same folder starts, either way.
   first.reset();
-  run = ::popen(command.c_str(), "r");
-  ASSERT_NE(run, nullptr);
-  output.clear();
-  while (std::fgets(buffer, sizeof buffer, run)) output += buffer;
-  status = ::pclose(run);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+  for (const Run& run : runs) {
+    SCOPED_TRACE(run.how);
+    EXPECT_EQ(runOnce(run.command, output), 0) << output;
+  }
   EXPECT_TRUE(std::filesystem::exists(dir / "shot.png"));
   std::filesystem::remove_all(dir);
 }

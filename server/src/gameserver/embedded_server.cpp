@@ -1,6 +1,7 @@
 #include "gameserver/embedded_server.h"
 
 #include <chrono>
+#include <future>
 #include <thread>
 
 #include "gameserver/calendar_timer.h"
@@ -12,18 +13,28 @@ namespace GameServer {
 
 struct EmbeddedServer::Thread {
   std::thread thread;
+  std::promise<void> opening;
+  std::shared_future<void> opened = opening.get_future().share();
 };
 
-std::unique_ptr<EmbeddedServer> EmbeddedServer::Start(const EmbeddedServerOptions& options) {
-  std::unique_ptr<EmbeddedServer> server(new EmbeddedServer());
-  server->world_ = std::make_unique<World>(WorldOptions{options.dbPath, options.clock, options.rngSeed});
+namespace {
+HttpServerOptions HttpOptions(const EmbeddedServerOptions& options) {
   HttpServerOptions http;
   http.workers = options.workers;
   http.keepAlive = std::chrono::seconds(options.keepAliveSeconds);
   http.requestDeadline = options.requestDeadline;
-  server->http_ = std::make_unique<HttpServer>(*server->world_, http);
+  return http;
+}
+}  // namespace
+
+EmbeddedServer::EmbeddedServer() : thread_(std::make_unique<Thread>()) {}
+
+std::unique_ptr<EmbeddedServer> EmbeddedServer::Start(const EmbeddedServerOptions& options) {
+  std::unique_ptr<EmbeddedServer> server(new EmbeddedServer());
+  server->world_ = std::make_unique<World>(WorldOptions{options.dbPath, options.clock, options.rngSeed});
+  server->http_ = std::make_unique<HttpServer>(*server->world_, HttpOptions(options));
   server->port_ = server->http_->Bind(options.port);
-  server->thread_ = std::make_unique<Thread>();
+  server->thread_->opening.set_value();
   // Connections wait in the listen backlog until the thread accepts them, so there is no
   // need to wait for it here (Stop() ends a server that has not begun as well).
   server->thread_->thread = std::thread([http = server->http_.get()] { http->Run(); });
@@ -31,6 +42,29 @@ std::unique_ptr<EmbeddedServer> EmbeddedServer::Start(const EmbeddedServerOption
     server->timer_ = std::make_unique<CalendarTimer>(*server->world_, options.calendarTick);
   return server;
 }
+
+std::unique_ptr<EmbeddedServer> EmbeddedServer::StartOpening(const EmbeddedServerOptions& options) {
+  std::unique_ptr<EmbeddedServer> server(new EmbeddedServer());
+  server->http_ = std::make_unique<HttpServer>(HttpOptions(options));
+  server->port_ = server->http_->Bind(options.port);
+  server->thread_->thread = std::thread([s = server.get(), options] {
+    try {
+      s->world_ = std::make_unique<World>(WorldOptions{options.dbPath, options.clock, options.rngSeed});
+    } catch (...) {
+      s->http_->Stop();  // nobody waits in the backlog for a world that will not open
+      s->thread_->opening.set_exception(std::current_exception());
+      return;
+    }
+    s->http_->SetWorld(*s->world_);
+    if (options.calendarTick.count() > 0)
+      s->timer_ = std::make_unique<CalendarTimer>(*s->world_, options.calendarTick);
+    s->thread_->opening.set_value();
+    s->http_->Run();
+  });
+  return server;
+}
+
+void EmbeddedServer::WaitUntilOpen() { thread_->opened.get(); }
 
 EmbeddedServer::~EmbeddedServer() { Stop(); }
 
@@ -42,10 +76,13 @@ CatchUpReport EmbeddedServer::RunDue(int64_t now) {
 }
 
 void EmbeddedServer::Stop() {
+  // The serving thread may still be opening the world (and making the timer): it ends
+  // first, and a Run it begins after this Stop returns at once.
+  if (thread_->thread.joinable()) {
+    http_->Stop();
+    thread_->thread.join();
+  }
   timer_.reset();
-  if (!thread_ || !thread_->thread.joinable()) return;
-  http_->Stop();
-  thread_->thread.join();
 }
 
 }  // namespace GameServer

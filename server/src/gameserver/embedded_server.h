@@ -36,6 +36,15 @@ class EmbeddedServer {
   // Opens the world and starts serving; throws std::runtime_error (or a database error)
   // with a reason the caller can show.
   static std::unique_ptr<EmbeddedServer> Start(const EmbeddedServerOptions& options);
+  // Binds the port at once and opens the world on the server's own thread, which begins
+  // serving once it is open: the caller has the address without waiting for the world
+  // (connections made meanwhile wait in the listen backlog). Throws only when the port
+  // cannot be had; WaitUntilOpen tells how opening the world went.
+  static std::unique_ptr<EmbeddedServer> StartOpening(const EmbeddedServerOptions& options);
+  // Waits until the world is open (returns at once after Start). Throws what opening it
+  // threw (WorldInUse, a database error); the server then serves nothing and refuses
+  // connections.
+  void WaitUntilOpen();
   ~EmbeddedServer();
   EmbeddedServer(const EmbeddedServer&) = delete;
   EmbeddedServer& operator=(const EmbeddedServer&) = delete;
@@ -45,18 +54,18 @@ class EmbeddedServer {
   std::string BaseUrl() const;
   // Stops serving and waits for the server thread; calls in flight finish first.
   void Stop();
-  // The world, for tests that look inside; lock it before use.
+  // The world, for tests that look inside, once open; lock it before use.
   World& world() { return *world_; }
   // Draws and runs every show card due at `now` and schedules the coming ones, as the
   // server does before each call; for tests that move the clock.
   CatchUpReport RunDue(int64_t now);
 
  private:
-  EmbeddedServer() = default;
+  EmbeddedServer();
   std::unique_ptr<World> world_;
   std::unique_ptr<HttpServer> http_;
   std::unique_ptr<CalendarTimer> timer_;
-  struct Thread;
+  struct Thread;  // the serving thread, and whether the world opened
   std::unique_ptr<Thread> thread_;
   int port_ = 0;
 };

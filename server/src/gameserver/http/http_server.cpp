@@ -84,16 +84,19 @@ int WorkerCount(int asked) {
 }  // namespace
 
 struct HttpServer::Impl {
-  World& world;
+  World* world = nullptr;  // set before Run; only requests, which come after, read it
   Router router = BuildRouter();
   FrontedServer server;
   std::unique_ptr<ConnectionFront> front;
   std::atomic<int> listenSocket{-1};
 
-  explicit Impl(World& w) : world(w) {}
 };
 
-HttpServer::HttpServer(World& world, HttpServerOptions options) : impl_(std::make_unique<Impl>(world)) {
+HttpServer::HttpServer(World& world, HttpServerOptions options) : HttpServer(options) { SetWorld(world); }
+
+void HttpServer::SetWorld(World& world) { impl_->world = &world; }
+
+HttpServer::HttpServer(HttpServerOptions options) : impl_(std::make_unique<Impl>()) {
   auto& svr = impl_->server;
   FrontOptions front;
   front.workers = WorkerCount(options.workers);
@@ -131,7 +134,7 @@ HttpServer::HttpServer(World& world, HttpServerOptions options) : impl_(std::mak
       res.set_content(RefusalEnvelope(Rules::kStatusRefused, "The request is too large."), "application/json");
       return;
     }
-    CallOutput out = AnswerPost(impl->world, impl->router, call);
+    CallOutput out = AnswerPost(*impl->world, impl->router, call);
     res.status = out.httpStatus;
     if (!out.setCookie.empty()) res.set_header("Set-Cookie", out.setCookie);
     res.set_header("Cache-Control", "no-store");

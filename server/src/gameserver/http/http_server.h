@@ -25,6 +25,10 @@ struct HttpServerOptions {
 class HttpServer {
  public:
   explicit HttpServer(World& world, HttpServerOptions options = {});
+  // A server whose world is given later, by SetWorld before Run: its port can be bound
+  // while the world is still being opened.
+  explicit HttpServer(HttpServerOptions options);
+  void SetWorld(World& world);
   ~HttpServer();
   HttpServer(const HttpServer&) = delete;
   HttpServer& operator=(const HttpServer&) = delete;
