@@ -1,6 +1,9 @@
 // The floor of the stack: open the same window as the game, present one
-// cleared frame, exit. bench_startup compares the game against this.
+// cleared frame, exit. bench_startup compares the game against this; it
+// reads the line written once the frame is presented.
 #include <SDL2/SDL.h>
+
+#include <cstdio>
 
 int main() {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
@@ -13,6 +16,7 @@ int main() {
   SDL_SetRenderDrawColor(r, 0x12, 0x13, 0x1A, 255);
   SDL_RenderClear(r);
   SDL_RenderPresent(r);
+  std::fputs("First frame presented\n", stderr);
   SDL_DestroyRenderer(r);
   SDL_DestroyWindow(w);
   SDL_Quit();

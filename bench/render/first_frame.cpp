@@ -17,6 +17,7 @@ int main() {
   options.assetDir = RINGVALE_ASSET_DIR;
   GameWindow window(app, options);
   if (!window.Ok()) return 1;
-  app.RunFrame(MonotonicTicks());  // its draw hook presents the frame
+  Log::SetEchoToStderr(true);
+  app.RunFrame(MonotonicTicks());  // its draw hook presents the frame and says so
   return 0;
 }

@@ -113,6 +113,8 @@ GameWindow::GameWindow(App& app, WindowOptions options) : impl_(std::make_unique
     bool force = m.repaint || now - m.lastPaint >= kTicksPerSecond;
     if (!m.renderer->DrawIfChanged(m.app, ow, oh, force)) return;
     SDL_RenderPresent(m.sdl);
+    // How long a start took shows in the log beside the lines before it.
+    if (m.frames == 0) Log::Info("First frame presented");
     m.repaint = false;
     m.lastPaint = now;
     if (++m.frames == 1) m.renderer->GetPainter().KeepFirstFrame();
