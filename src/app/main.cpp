@@ -16,7 +16,6 @@
 #include "app/server_choice.h"
 #include "app/window_hands.h"
 #include "platform/app.h"
-#include "platform/curl_library.h"
 #include "platform/log.h"
 #include "platform/file_settings.h"
 #include "platform/paths.h"
@@ -65,9 +64,6 @@ int main(int argc, char** argv) {
     std::printf("ringvale %s\n", RINGVALE_VERSION_TEXT);
     return 0;
   }
-  // The web library opens beside the rest of the start (the world, the
-  // window) instead of before it; the first request waits for it if need be.
-  CurlLibrary::LoadInBackground();
   if (!opt.dataDir.empty()) Paths::SetDataDir(opt.dataDir);
   AppLogFile logFile(Paths::StateDir());
   bool offscreen = !opt.inWindow && (!opt.screenshot.empty() || !opt.automation.empty());

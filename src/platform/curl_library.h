@@ -5,8 +5,8 @@
 // and every library opened later (the GL driver) looks its symbols up past
 // them all: together about a tenth of the time to the first frame. Opened
 // here with its own symbol scope, it costs nothing until used: the web
-// client opens it on a thread of its own at its first request and sends the
-// requests once it is open, so the first frame never waits for it.
+// client opens it on a thread of its own once it has a request to send,
+// and sends the requests once it is open, so no frame waits for it.
 //
 // Only the platform layer's web code includes curl_api.h, which says which
 // of libcurl's functions it calls.

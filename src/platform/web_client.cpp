@@ -243,9 +243,10 @@ std::shared_ptr<WebRequest> WebClient::Start(std::string url, std::string method
   active_.push_back(&r);
   switch (LibraryStatus()) {
     case CurlLibrary::Status::NotLoaded:
-      CurlLibrary::LoadInBackground();
-      [[fallthrough]];
     case CurlLibrary::Status::Loading:
+      // The next poll starts opening the library: a scene's first requests come
+      // before its window is made, and opening it beside the window's making
+      // would slow that down.
       r.waiting_ = true;
       break;
     case CurlLibrary::Status::Ready:

@@ -1,8 +1,8 @@
 #pragma once
 // WebClient: HTTP requests run by libcurl's multi interface on the main
-// thread. libcurl itself is opened on a thread of its own at the first
-// request (curl_library.h); requests made before it is open wait for it and
-// go out at the first poll after. Nothing blocks: Poll() moves every transfer along once per frame
+// thread. libcurl itself is opened on a thread of its own from the first
+// poll with a request to send (curl_library.h); requests made before it is
+// open wait for it and go out at the first poll after. Nothing blocks: Poll() moves every transfer along once per frame
 // (the App's poll phase calls it) and hands out the ones that have finished.
 //
 // A finished request is handed out (Done() turns true) only in a poll of a
