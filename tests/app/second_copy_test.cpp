@@ -30,8 +30,9 @@ TEST(SecondCopy, ASecondClientOnTheSameDataFolderIsRefusedNamingIt) {
   const std::string client = std::string(RINGVALE_CLIENT_EXE) + " --data-dir '" + dir.string() + "'";
   const std::vector<Run> runs = {
       {"offscreen", client + " --screenshot '" + (dir / "shot.png").string() + "' 2>&1"},
-      {"in a window", "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen " + client +
-                          " --in-window --automation '" + (dir / "one-frame.txt").string() + "' 2>&1"},
+      // (Under the address sanitizer: the GL driver keeps a few allocations to the end.)
+      {"in a window", "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 " +
+                          client + " --in-window --automation '" + (dir / "one-frame.txt").string() + "' 2>&1"},
   };
   auto runOnce = [](const std::string& command, std::string& output) {
     output.clear();

@@ -373,6 +373,10 @@ TEST_F(WebClientTest, RequestsMadeBeforeTheLibraryOpensGoOutOnceItIs) {
   peer.Start();
   CurlLibrary::Status status = CurlLibrary::Status::Loading;
   client_.SetLibraryStatusSource([&] { return status; });
+  struct Restore {
+    WebClient& client;
+    ~Restore() { client.SetLibraryStatusSource(nullptr); }
+  } restore{client_};
 
   auto sent = client_.PostForm(peer.Url("/form"), WebForm().Add("name", "Iron & Ivy"));
   auto refused = client_.PostForm("http://game.example/api", WebForm());
