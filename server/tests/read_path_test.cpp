@@ -42,5 +42,28 @@ TEST_F(ReadPath, AReadDuringAWritersTransactionSeesItWholeOrNotAtAll) {
   EXPECT_EQ(history(), rowsBefore + 2);
 }
 
+// The two searches by name bind their pattern so that SQLite keeps one compiled plan:
+// a bare "LIKE ?" is compiled again for every new keyword, which was a twentieth of the
+// server's time under load.
+TEST_F(ReadPath, SearchesByNameKeepTheirCompiledStatementsWhateverTheKeyword) {
+  auto a = Registered("Keyword Hunter");
+  auto b = Registered("Other Roster");
+  auto search = [&](const char* keyword) {
+    EXPECT_EQ(a->Post("/api/wrestler/getMyWrestlers", {{"retired", "0"}, {"keyword", keyword}}).Status(), 0);
+    EXPECT_EQ(b->Post("/api/wrestler/getWrestlersToCutPromoOn", {{"keyword", keyword}}).Status(), 0);
+  };
+  auto reprepares = [&] {
+    std::lock_guard<std::mutex> lock(server_->world().Lock());
+    return server_->world().Reprepares();
+  };
+  search("");  // every statement prepared once
+  const int before = reprepares();
+  for (const char* keyword : {"a", "Iron", "50%_off", "\\", "zz", "Ivy"}) {
+    SCOPED_TRACE(keyword);
+    search(keyword);
+  }
+  EXPECT_EQ(reprepares(), before);
+}
+
 }  // namespace
 }  // namespace ServerTest

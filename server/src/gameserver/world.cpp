@@ -49,6 +49,13 @@ void World::GiveReader(std::unique_ptr<Db> reader) {
   readers_.push_back(std::move(reader));
 }
 
+int World::Reprepares() {
+  int total = db_->Reprepares();
+  std::lock_guard<std::mutex> lock(readersMutex_);
+  for (const auto& reader : readers_) total += reader->Reprepares();
+  return total;
+}
+
 int World::RandomInt(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
 
 }  // namespace GameServer

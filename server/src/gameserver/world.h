@@ -55,6 +55,9 @@ class World {
   // memory, whose only connection is db(). Give it back when done.
   std::unique_ptr<Db> TakeReader();
   void GiveReader(std::unique_ptr<Db> reader);
+  // Db::Reprepares over the writer's connection and the idle readers; the caller holds
+  // Lock().
+  int Reprepares();
   // A uniformly drawn whole number in [lo, hi].
   int RandomInt(int lo, int hi);
 

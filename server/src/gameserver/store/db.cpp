@@ -82,6 +82,13 @@ bool Db::InTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
 int64_t Db::LastInsertId() const { return sqlite3_last_insert_rowid(db_); }
 int Db::Changes() const { return sqlite3_changes(db_); }
 
+int Db::Reprepares() const {
+  int total = 0;
+  for (const auto& [sql, stmts] : idle_)
+    for (auto* s : stmts) total += sqlite3_stmt_status(s, SQLITE_STMTSTATUS_REPREPARE, 0);
+  return total;
+}
+
 void Db::OnCommitToLog(std::function<void(int pages)> hook) {
   commitHook_ = std::move(hook);
   if (!commitHook_) {

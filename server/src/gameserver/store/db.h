@@ -94,6 +94,10 @@ class Db {
 
   int64_t LastInsertId() const;
   int Changes() const;
+  // How often SQLite compiled the cached statements again after preparing them (a bound
+  // value its plan depends on, such as a bare LIKE pattern, does it at every new value);
+  // for tests that guard against it.
+  int Reprepares() const;
   int UserVersion();
   void SetUserVersion(int version);
 
