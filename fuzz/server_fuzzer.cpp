@@ -29,6 +29,7 @@
 #include "gameserver/http/router.h"
 #include "gameserver/rules.h"
 #include "gameserver/world.h"
+#include "shared/form_encoding.h"
 
 namespace {
 
@@ -60,22 +61,6 @@ Fuzz* state = nullptr;
 [[noreturn]] void Broke(const std::string& what) {
   std::fprintf(stderr, "server fuzzer: %s\n", what.c_str());
   std::abort();
-}
-
-std::string Encode(std::string_view text) {
-  static const char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : text) {
-    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
-        c == '.') {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
-    }
-  }
-  return out;
 }
 
 std::string SessionCookie(const std::string& setCookie) { return setCookie.substr(0, setCookie.find(';')); }
@@ -134,7 +119,7 @@ GameServer::CallOutput Setup(const std::string& path, const std::string& body, c
 // A registered player with `named` named wrestlers and one still unnamed.
 Player NewPlayer(const std::string& name, int named) {
   Player p;
-  auto reg = Setup("/api/session/getNewToken", "name=" + Encode(name) + "&appVersion=1&platform=android", "");
+  auto reg = Setup("/api/session/getNewToken", "name=" + FormEscape(name) + "&appVersion=1&platform=android", "");
   p.cookie = SessionCookie(reg.setCookie);
   size_t at = reg.body.find("\"token\":\"");
   if (at == std::string::npos) Broke("no token in " + reg.body);
@@ -147,7 +132,7 @@ Player NewPlayer(const std::string& name, int named) {
     size_t w = hired.body.find("\"id\":");
     std::string wrestlerId = hired.body.substr(w + 5, hired.body.find_first_of(",}", w) - w - 5);
     if (i < named)
-      Setup("/api/wrestler/nameWrestler", "wrestler_id=" + wrestlerId + "&name=" + Encode(name + " " + std::to_string(i)),
+      Setup("/api/wrestler/nameWrestler", "wrestler_id=" + wrestlerId + "&name=" + FormEscape(name + " " + std::to_string(i)),
             p.cookie);
   }
   return p;
@@ -187,7 +172,7 @@ std::string FormFor(const Contract::Call& call, FuzzInput& in) {
   std::string body;
   auto add = [&](const std::string& name, const std::string& value) {
     if (!body.empty()) body += '&';
-    body += Encode(name) + "=" + Encode(value);
+    body += FormEscape(name) + "=" + FormEscape(value);
   };
   for (const Contract::Arg& arg : call.args) {
     uint8_t how = in.Byte();

@@ -9,10 +9,22 @@
 namespace ServerTest {
 namespace {
 
-TEST(EmbeddedServer, StartsInAFreshFolderOnAFreePortAndStopsCleanly) {
-  char pattern[] = "/tmp/rv-embedded-XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
-  std::string dir = pattern;
+// A folder of the test's own, removed with everything in it when the test ends.
+class EmbeddedServer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/rv-embedded-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir = pattern;
+  }
+  void TearDown() override {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+  std::string dir;
+};
+
+TEST_F(EmbeddedServer, StartsInAFreshFolderOnAFreePortAndStopsCleanly) {
   GameServer::EmbeddedServerOptions options;
   options.dbPath = dir + "/data/ringvale/world.db";
   auto first = GameServer::EmbeddedServer::Start(options);
@@ -38,18 +50,13 @@ TEST(EmbeddedServer, StartsInAFreshFolderOnAFreePortAndStopsCleanly) {
   EXPECT_EQ(late.Post("/api/news/checkNews").http, 0) << "nothing listens after a stop";
   second.reset();
   first.reset();
-  std::error_code ec;
-  std::filesystem::remove_all(dir, ec);
 }
 
 // Started while its world is still opening (the client makes its window meanwhile): the
 // port is there at once and a call made at once is answered once the world is open. A
 // world another program holds is reported by WaitUntilOpen, and then nothing listens, so
 // no client waits for an answer that cannot come. A stop while opening is clean.
-TEST(EmbeddedServer, OpensItsWorldBesideTheCallerAndReportsAWorldItCannotOpen) {
-  char pattern[] = "/tmp/rv-embedded-XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
-  std::string dir = pattern;
+TEST_F(EmbeddedServer, OpensItsWorldBesideTheCallerAndReportsAWorldItCannotOpen) {
   GameServer::EmbeddedServerOptions options;
   options.dbPath = dir + "/world.db";
 
@@ -78,8 +85,6 @@ TEST(EmbeddedServer, OpensItsWorldBesideTheCallerAndReportsAWorldItCannotOpen) {
   }
   auto quickest = GameServer::EmbeddedServer::StartOpening(options);
   quickest.reset();
-  std::error_code ec;
-  std::filesystem::remove_all(dir, ec);
 }
 
 }  // namespace

@@ -8,29 +8,12 @@
 #include "platform/curl_library.h"
 #include "platform/settings.h"
 #include "platform/web_address.h"
+#include "shared/form_encoding.h"
 #include "shared/loopback_host.h"
 
 namespace {
 CURL* Easy(void* p) { return static_cast<CURL*>(p); }
 CURLM* Multi(void* p) { return static_cast<CURLM*>(p); }
-
-// A form field's text as application/x-www-form-urlencoded carries it:
-// every byte but letters, digits and "-._~" as %XX.
-std::string FormEscape(std::string_view text) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  out.reserve(text.size());
-  for (unsigned char c : text) {
-    if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
-    }
-  }
-  return out;
-}
 
 // libcurl's functions, once a handle exists (so the library is open).
 const CurlApi& Curl() { return *CurlLibrary::Get(); }
