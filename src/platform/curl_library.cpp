@@ -20,19 +20,21 @@ struct Loader {
   CurlApi api;
   bool ok = false;
   std::string error;
-  std::thread thread;
-  ~Loader() {
-    if (thread.joinable()) thread.join();
-  }
+  std::once_flag init;
+  bool initialised = false;
 };
 
+// Never destroyed, like the library it opens: the web client, itself a static,
+// still calls libcurl while the program's statics are being destroyed.
 Loader& TheLoader() {
-  static Loader loader;
-  return loader;
+  static Loader* loader = new Loader;
+  return *loader;
 }
 
 // Opens the library and fills in `api`; the reason on failure. The library
-// stays open for the rest of the run.
+// stays open for the rest of the run. Initialising it is left to the first
+// caller of Get: it starts the TLS library, which must not be under way on a
+// loading thread while the program exits.
 bool Open(CurlApi& api, std::string& error) {
   void* library = dlopen(kCurlLibrary, RTLD_NOW | RTLD_LOCAL);
   if (!library) {
@@ -50,12 +52,7 @@ bool Open(CurlApi& api, std::string& error) {
   }
   RINGVALE_CURL_FUNCTIONS(RINGVALE_CURL_RESOLVE)
 #undef RINGVALE_CURL_RESOLVE
-  if (!all) return false;
-  if (api.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
-    error = "the web library could not be initialised";
-    return false;
-  }
-  return true;
+  return all;
 }
 
 void LoadNow(Loader& loader) {
@@ -77,7 +74,9 @@ void LoadInBackground() {
   std::lock_guard lock(loader.mutex);
   if (loader.state != Loader::State::Idle) return;
   loader.state = Loader::State::Loading;
-  loader.thread = std::thread([&loader] { LoadNow(loader); });
+  // Detached: the thread only opens the library and looks its functions up,
+  // and a program that ends meanwhile waits for that in the dynamic loader.
+  std::thread([&loader] { LoadNow(loader); }).detach();
 }
 
 Status Check() {
@@ -101,8 +100,10 @@ const CurlApi* Get(std::string* error) {
     lock.lock();
   }
   loader.done.wait(lock, [&] { return loader.state == Loader::State::Done; });
-  if (!loader.ok) {
-    if (error) *error = loader.error;
+  if (loader.ok)
+    std::call_once(loader.init, [&] { loader.initialised = loader.api.global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; });
+  if (!loader.ok || !loader.initialised) {
+    if (error) *error = loader.ok ? "the web library could not be initialised" : loader.error;
     return nullptr;
   }
   return &loader.api;
