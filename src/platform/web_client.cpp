@@ -250,12 +250,30 @@ void WebClient::SendWaiting() {
     if (r->waiting_) waiting.push_back(r);
   if (waiting.empty()) return;
   CurlLibrary::Status status = LibraryStatus();
-  if (status == CurlLibrary::Status::NotLoaded) CurlLibrary::LoadInBackground();
+  if (status == CurlLibrary::Status::NotLoaded) OpenLibraryAfterThisFrame();
   if (status != CurlLibrary::Status::Ready && status != CurlLibrary::Status::Failed) return;
   for (WebRequest* r : waiting) {
     r->waiting_ = false;
     Send(*r);
   }
+}
+
+void WebClient::OpenLibraryAfterThisFrame() {
+  App* app = App::Current();
+  if (!app || !app->InFrame()) {
+    CurlLibrary::LoadInBackground();
+    return;
+  }
+  // Once this frame is on the screen: the window's drawing hook was added before
+  // this one, and opening the library beside the frame's drawing would slow it.
+  if (libraryHookApp_ == app && libraryHookFrame_ == app->Frame()) return;
+  libraryHookApp_ = app;
+  libraryHookFrame_ = app->Frame();
+  auto id = std::make_shared<int>(0);
+  *id = app->AddHook(FramePhase::Draw, [app, id] {
+    CurlLibrary::LoadInBackground();
+    app->RemoveHook(*id);
+  });
 }
 
 void WebClient::Send(WebRequest& r) {

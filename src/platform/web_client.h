@@ -1,8 +1,8 @@
 #pragma once
 // WebClient: HTTP requests run by libcurl's multi interface on the main
-// thread. libcurl itself is opened on a thread of its own from the first
-// poll with a request to send (curl_library.h); requests made before it is
-// open wait for it and go out at the first poll after. Nothing blocks: Poll() moves every transfer along once per frame
+// thread. libcurl itself is opened on a thread of its own once the first
+// frame with a request to send has been drawn (curl_library.h); requests
+// made before it is open wait for it and go out at the first poll after. Nothing blocks: Poll() moves every transfer along once per frame
 // (the App's poll phase calls it) and hands out the ones that have finished.
 //
 // A finished request is handed out (Done() turns true) only in a poll of a
@@ -186,6 +186,8 @@ class WebClient {
   void Send(WebRequest& r);
   // Sends the requests that waited for libcurl, once it is open (or fails).
   void SendWaiting();
+  // Starts opening libcurl at the end of the frame being run (at once outside one).
+  void OpenLibraryAfterThisFrame();
   CurlLibrary::Status LibraryStatus() const;
   void Detach(WebRequest& request);
   void HookIntoApp();
@@ -200,6 +202,8 @@ class WebClient {
   WebOptions options_;
   std::function<uint64_t()> frameSource_;
   std::function<CurlLibrary::Status()> libraryStatus_;
+  App* libraryHookApp_ = nullptr;  // where and when the opening was last asked for
+  uint64_t libraryHookFrame_ = 0;
   uint64_t pollCount_ = 0;
   // The App whose poll phase drives us: set while our hook is installed
   // there. The hook's lease clears it when the App drops the hook.
