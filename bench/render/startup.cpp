@@ -2,7 +2,9 @@
 // the game against a bare SDL program that opens the same window and presents
 // one cleared frame: the renderer's own start (bench_first_frame), and the
 // whole client with its local game server on an existing world (ringvale
-// drawing one frame of its start scene in the window, then exiting). The
+// drawing one frame of its start scene in the window, then exiting), for a
+// player who has not registered yet and for a returning one, whose start
+// logs in. The
 // first frame is the moment a program writes "First frame presented" on its
 // standard error (the client's log says it after its first present); the
 // whole run, to the program's exit, is timed beside it. Each is run several
@@ -121,6 +123,17 @@ int main(int argc, char** argv) {
   std::vector<Program> programs = {{"bare SDL window", {bin + "/bench_bare_window"}, {}, {}, {}},
                                    {"ringvale first frame", {bin + "/bench_first_frame"}, {}, {}, {}},
                                    {"client + local server", client, {}, {}, {}}};
+  // A returning player: a roster registered (offscreen, by the automation script that
+  // enters "Main") on a data folder of its own, so the start logs in.
+  std::vector<std::string> returning = client;
+  returning[2] = std::string(folder) + "/returning";
+  std::vector<std::string> enter = {RINGVALE_CLIENT_EXE, "--data-dir", returning[2], "--automation",
+                                    RINGVALE_ENTER_MAIN_SCRIPT};
+  if (!Once(enter).ok) {
+    std::fprintf(stderr, "%s could not register a roster\n", enter[0].c_str());
+    return 1;
+  }
+  programs.push_back({"client, returning", returning, {}, {}, {}});
   // The same client against a server address where nothing listens: what the local
   // server adds to the start is the difference.
   std::vector<std::string> remote = client;
