@@ -259,9 +259,10 @@ void WebClient::SendWaiting() {
 }
 
 void WebClient::OpenLibraryAfterThisFrame() {
+  std::function<void()> open = libraryOpen_ ? libraryOpen_ : [] { CurlLibrary::LoadInBackground(); };
   App* app = App::Current();
   if (!app || !app->InFrame()) {
-    CurlLibrary::LoadInBackground();
+    open();
     return;
   }
   // Once this frame is on the screen: the window's drawing hook was added before
@@ -270,8 +271,8 @@ void WebClient::OpenLibraryAfterThisFrame() {
   libraryHookApp_ = app;
   libraryHookFrame_ = app->Frame();
   auto id = std::make_shared<int>(0);
-  *id = app->AddHook(FramePhase::Draw, [app, id] {
-    CurlLibrary::LoadInBackground();
+  *id = app->AddHook(FramePhase::Draw, [app, id, open] {
+    open();
     app->RemoveHook(*id);
   });
 }

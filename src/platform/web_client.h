@@ -158,9 +158,13 @@ class WebClient {
   // App's frame, or a count of polls when there is no App).
   void SetFrameSource(std::function<uint64_t()> source) { frameSource_ = std::move(source); }
 
-  // Replaces where the client learns whether libcurl is open (by default
-  // CurlLibrary::Check), so a test can hold requests back as a slow load would.
-  void SetLibraryStatusSource(std::function<CurlLibrary::Status()> source) { libraryStatus_ = std::move(source); }
+  // Replaces where the client learns whether libcurl is open and how it has it
+  // opened (by default CurlLibrary::Check and CurlLibrary::LoadInBackground), so
+  // a test can hold requests back as a slow load would; null puts them back.
+  void SetLibrarySource(std::function<CurlLibrary::Status()> status, std::function<void()> open = nullptr) {
+    libraryStatus_ = std::move(status);
+    libraryOpen_ = std::move(open);
+  }
 
   // Forgets every cookie (a new session against the same server).
   void ClearCookies();
@@ -202,6 +206,7 @@ class WebClient {
   WebOptions options_;
   std::function<uint64_t()> frameSource_;
   std::function<CurlLibrary::Status()> libraryStatus_;
+  std::function<void()> libraryOpen_;
   App* libraryHookApp_ = nullptr;  // where and when the opening was last asked for
   uint64_t libraryHookFrame_ = 0;
   uint64_t pollCount_ = 0;

@@ -30,7 +30,7 @@ class WebClientTest : public ::testing::Test {
     // Open, as it is for every request after a run's first: the tests below
     // count polls. WaitingForTheLibrary covers requests made before.
     ASSERT_NE(CurlLibrary::Get(), nullptr);
-    client_.SetLibraryStatusSource(nullptr);
+    client_.SetLibrarySource(nullptr);
     client_.ClearCookies();
     client_.SetOptions(WebOptions{});
   }
@@ -372,10 +372,10 @@ TEST_F(WebClientTest, RequestsMadeBeforeTheLibraryOpensGoOutOnceItIs) {
   });
   peer.Start();
   CurlLibrary::Status status = CurlLibrary::Status::Loading;
-  client_.SetLibraryStatusSource([&] { return status; });
+  client_.SetLibrarySource([&] { return status; });
   struct Restore {
     WebClient& client;
-    ~Restore() { client.SetLibraryStatusSource(nullptr); }
+    ~Restore() { client.SetLibrarySource(nullptr); }
   } restore{client_};
 
   auto sent = client_.PostForm(peer.Url("/form"), WebForm().Add("name", "Iron & Ivy"));
@@ -397,6 +397,45 @@ TEST_F(WebClientTest, RequestsMadeBeforeTheLibraryOpensGoOutOnceItIs) {
   EXPECT_EQ(received, 1);
 
   EXPECT_EQ(client_.InFlight(), 0u);
+}
+
+// In a frame, the library starts opening only once the frame has been drawn (by the
+// drawing hooks added before, as the window's is), and only once.
+TEST_F(WebClientTest, TheLibraryStartsOpeningAfterTheFrameThatFoundARequestWaiting) {
+  LoopbackServer peer;
+  peer.server().Get("/ok", [](const httplib::Request&, httplib::Response& res) { res.set_content("hi", "text/plain"); });
+  peer.Start();
+  App app;
+  int opened = 0, openedWhenDrawn = -1;
+  app.AddHook(FramePhase::Draw, [&] { openedWhenDrawn = opened; });
+  CurlLibrary::Status status = CurlLibrary::Status::NotLoaded;
+  client_.SetLibrarySource([&] { return status; }, [&] {
+    ++opened;
+    status = CurlLibrary::Status::Loading;
+  });
+  struct Restore {
+    WebClient& client;
+    ~Restore() { client.SetLibrarySource(nullptr); }
+  } restore{client_};
+
+  auto r = client_.Get(peer.Url("/ok"));
+  EXPECT_EQ(opened, 0) << "not while the request is made";
+  app.RunFrame(app.Now() + app.FrameStep());
+  EXPECT_EQ(openedWhenDrawn, 0) << "the frame was drawn first";
+  EXPECT_EQ(opened, 1);
+  app.RunFrame(app.Now() + app.FrameStep());
+  EXPECT_EQ(opened, 1);
+  EXPECT_FALSE(r->Done());
+
+  status = CurlLibrary::Status::Ready;
+  auto end = std::chrono::steady_clock::now() + 10s;
+  while (!r->Done() && std::chrono::steady_clock::now() < end) {
+    app.RunFrame(app.Now() + app.FrameStep());
+    std::this_thread::sleep_for(1ms);
+  }
+  ASSERT_TRUE(r->Done());
+  EXPECT_EQ(r->Body(), "hi");
+  EXPECT_EQ(opened, 1);
 }
 
 TEST(WebOptions, ComeFromSettingsWithDefaults) {
