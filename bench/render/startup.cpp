@@ -4,13 +4,13 @@
 // whole client with its local game server on an existing world (ringvale
 // drawing one frame of its start scene in the window, then exiting), for a
 // player who has not registered yet and for a returning one, whose start
-// logs in. The
-// first frame is the moment a program writes "First frame presented" on its
-// standard error (the client's log says it after its first present); the
-// whole run, to the program's exit, is timed beside it. Each is run several
-// times; medians are printed with their ratio. Paths of other
-// builds of the client given after the number of runs are timed beside them. Without a display,
-// SDL's offscreen video driver is used for all, so the comparison stays fair.
+// logs in. The first frame is the moment a program writes "First frame
+// presented" on its standard error (the client's log says it after its first
+// present); the whole run, to the program's exit, is timed beside it. Each is
+// run several times; medians are printed with their ratio. Paths of other
+// builds of the client given after the number of runs are timed beside them.
+// Without a display, SDL's offscreen video driver is used for all, so the
+// comparison stays fair.
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>

@@ -227,9 +227,9 @@ std::shared_ptr<WebRequest> WebClient::Start(std::string url, std::string method
   switch (LibraryStatus()) {
     case CurlLibrary::Status::NotLoaded:
     case CurlLibrary::Status::Loading:
-      // The next poll starts opening the library: a scene's first requests come
-      // before its window is made, and opening it beside the window's making
-      // would slow that down.
+      // The next poll has the library opened once its frame is drawn: a
+      // scene's first requests come before its window is made, and opening it
+      // beside the window's making or the frame's drawing would slow them.
       r.waiting_ = true;
       break;
     case CurlLibrary::Status::Ready:
@@ -267,9 +267,7 @@ void WebClient::OpenLibraryAfterThisFrame() {
   }
   // Once this frame is on the screen: the window's drawing hook was added before
   // this one, and opening the library beside the frame's drawing would slow it.
-  if (libraryHookApp_ == app && libraryHookFrame_ == app->Frame()) return;
-  libraryHookApp_ = app;
-  libraryHookFrame_ = app->Frame();
+  // (By the next poll the opening has begun, so this is asked once.)
   auto id = std::make_shared<int>(0);
   *id = app->AddHook(FramePhase::Draw, [app, id, open] {
     open();

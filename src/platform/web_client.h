@@ -1,9 +1,11 @@
 #pragma once
 // WebClient: HTTP requests run by libcurl's multi interface on the main
-// thread. libcurl itself is opened on a thread of its own once the first
-// frame with a request to send has been drawn (curl_library.h); requests
-// made before it is open wait for it and go out at the first poll after. Nothing blocks: Poll() moves every transfer along once per frame
+// thread. Nothing blocks: Poll() moves every transfer along once per frame
 // (the App's poll phase calls it) and hands out the ones that have finished.
+//
+// libcurl itself is opened on a thread of its own once the first frame with
+// a request to send has been drawn (curl_library.h); requests made before it
+// is open wait for it and go out at the first poll after.
 //
 // A finished request is handed out (Done() turns true) only in a poll of a
 // later frame than the one that started it, so whoever starts a request in
@@ -207,8 +209,6 @@ class WebClient {
   std::function<uint64_t()> frameSource_;
   std::function<CurlLibrary::Status()> libraryStatus_;
   std::function<void()> libraryOpen_;
-  App* libraryHookApp_ = nullptr;  // where and when the opening was last asked for
-  uint64_t libraryHookFrame_ = 0;
   uint64_t pollCount_ = 0;
   // The App whose poll phase drives us: set while our hook is installed
   // there. The hook's lease clears it when the App drops the hook.

@@ -30,16 +30,8 @@ HttpServerOptions HttpOptions(const EmbeddedServerOptions& options) {
 EmbeddedServer::EmbeddedServer() : thread_(std::make_unique<Thread>()) {}
 
 std::unique_ptr<EmbeddedServer> EmbeddedServer::Start(const EmbeddedServerOptions& options) {
-  std::unique_ptr<EmbeddedServer> server(new EmbeddedServer());
-  server->world_ = std::make_unique<World>(WorldOptions{options.dbPath, options.clock, options.rngSeed});
-  server->http_ = std::make_unique<HttpServer>(*server->world_, HttpOptions(options));
-  server->port_ = server->http_->Bind(options.port);
-  server->thread_->opening.set_value();
-  // Connections wait in the listen backlog until the thread accepts them, so there is no
-  // need to wait for it here (Stop() ends a server that has not begun as well).
-  server->thread_->thread = std::thread([http = server->http_.get()] { http->Run(); });
-  if (options.calendarTick.count() > 0)
-    server->timer_ = std::make_unique<CalendarTimer>(*server->world_, options.calendarTick);
+  auto server = StartOpening(options);
+  server->WaitUntilOpen();
   return server;
 }
 
@@ -47,6 +39,8 @@ std::unique_ptr<EmbeddedServer> EmbeddedServer::StartOpening(const EmbeddedServe
   std::unique_ptr<EmbeddedServer> server(new EmbeddedServer());
   server->http_ = std::make_unique<HttpServer>(HttpOptions(options));
   server->port_ = server->http_->Bind(options.port);
+  // Connections wait in the listen backlog until the thread serves them (Stop() ends a
+  // server that has not begun as well).
   server->thread_->thread = std::thread([s = server.get(), options] {
     try {
       s->world_ = std::make_unique<World>(WorldOptions{options.dbPath, options.clock, options.rngSeed});

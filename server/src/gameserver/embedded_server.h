@@ -41,7 +41,7 @@ class EmbeddedServer {
   // (connections made meanwhile wait in the listen backlog). Throws only when the port
   // cannot be had; WaitUntilOpen tells how opening the world went.
   static std::unique_ptr<EmbeddedServer> StartOpening(const EmbeddedServerOptions& options);
-  // Waits until the world is open (returns at once after Start). Throws what opening it
+  // Waits until the world is open (Start has waited already). Throws what opening it
   // threw (WorldInUse, a database error); the server then serves nothing and refuses
   // connections.
   void WaitUntilOpen();

@@ -89,7 +89,6 @@ struct HttpServer::Impl {
   FrontedServer server;
   std::unique_ptr<ConnectionFront> front;
   std::atomic<int> listenSocket{-1};
-
 };
 
 HttpServer::HttpServer(World& world, HttpServerOptions options) : HttpServer(options) { SetWorld(world); }
